@@ -1,0 +1,43 @@
+# Compiler settings, and the two kinds of target that the package is made of.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+set(CMAKE_CXX_FLAGS_SANITIZE
+    "-O1 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+
+# Designated initialisers leave fields out on purpose; GCC 12 reports overlapping copies in
+# std::string's operator+ that cannot happen.
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+
+# Everything a user runs goes here; the target `programs` builds all of it.
+set(V2K_BIN ${CMAKE_BINARY_DIR}/bin)
+add_custom_target(programs ALL)
+
+# An automatic analysis starts ten programs, and most of a start is the dynamic loader.
+include(CheckLinkerFlag)
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    check_linker_flag(CXX -static V2K_LINKS_STATICALLY)
+endif()
+
+# v2k_library(name SOURCES ... [USES ...])
+function(v2k_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_library(${name} STATIC ${arg_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+endfunction()
+
+# v2k_program(name [DYNAMIC] SOURCES ... USES ...): an executable in the bin folder.
+function(v2k_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "" "SOURCES;USES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${V2K_BIN})
+    if(V2K_LINKS_STATICALLY AND NOT arg_DYNAMIC)
+        target_link_options(${name} PRIVATE -static -Wl,--gc-sections)
+    endif()
+    add_dependencies(programs ${name})
+endfunction()

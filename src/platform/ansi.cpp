@@ -1,0 +1,75 @@
+#include "platform/ansi.h"
+
+#include <array>
+
+#include "base/number_text.h"
+#include "platform/input.h"
+#include "platform/text_screen.h"
+
+namespace v2k {
+namespace {
+
+constexpr TextView kIntroducer = "\033[";
+constexpr Attribute kPlain = Colors(kLightGray, kBlack);
+constexpr Attribute kBright = 0x08;
+constexpr std::array kAnsiColors = {kBlack, kRed,     kGreen, kBrown,
+                                    kBlue,  kMagenta, kCyan,  kLightGray};
+constexpr std::size_t kLongestLine = 127;
+
+Attribute colors = kPlain;
+Point savedCursor = {1, 1};
+
+void SelectRendition(int code) {
+    if (code == 0) colors = kPlain;
+    if (code == 1) colors |= kBright;
+    if (code >= 30 && code <= 37) {
+        colors = Colors(kAnsiColors[code - 30], BackOf(colors)) | (colors & kBright);
+    }
+    if (code >= 40 && code <= 47) colors = Colors(ForeOf(colors), kAnsiColors[code - 40]);
+}
+
+void Obey(char command, std::optional<int> parameter) {
+    switch (command) {
+        case 'm': SelectRendition(parameter.value_or(0)); break;
+        case 'J':
+            FillCells(kWholeScreen, {' ', colors});
+            SetScreenCursor({1, 1});
+            break;
+        case 's': savedCursor = ScreenCursor(); break;
+        case 'u': SetScreenCursor(savedCursor); break;
+        case 'D': SetScreenCursor(ScreenCursor() - Point{parameter.value_or(1), 0}); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void WriteAnsi(TextView text) {
+    while (true) {
+        const auto start = text.find(kIntroducer);
+        WriteInto(kWholeScreen, colors, text.substr(0, start));
+        if (start == TextView::npos) return;
+        text.remove_prefix(start + kIntroducer.size());
+        const auto command = text.find_first_not_of("0123456789");
+        if (command == TextView::npos) return;
+        Obey(text[command], ParseInteger(text.substr(0, command)));
+        text.remove_prefix(command + 1);
+    }
+}
+
+Text ReadAnsiLine() {
+    Text line;
+    for (Key key = ReadKey(); key != key::Enter; key = ReadKey()) {
+        if (key == key::Backspace && !line.empty()) {
+            line.pop_back();
+            WriteAnsi("\b \b");
+        } else if (key.IsPrintable() && line.size() < kLongestLine) {
+            line += key.Character();
+            WriteAnsi(Text(1, key.Character()));
+        }
+    }
+    WriteAnsi(kNewLine);
+    return line;
+}
+
+}  // namespace v2k

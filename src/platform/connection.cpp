@@ -1,0 +1,115 @@
+#include "platform/connection.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "platform/program.h"
+
+namespace v2k {
+namespace {
+
+ConsoleLink InheritOrCreate(std::optional<ConsoleLink>& consoleEnd) {
+    if (auto inherited = ConsoleLink::Inherit()) return std::move(*inherited);
+    auto ends = ConsoleLink::Create();
+    consoleEnd = std::move(ends.second);
+    return std::move(ends.first);
+}
+
+[[noreturn]] void BecomeConsole(const ConsoleLink& consoleEnd) {
+    consoleEnd.Bequeath();
+    // Printouts land in the console's current directory.
+    std::error_code ignored;
+    std::filesystem::current_path(StartDirectory(), ignored);
+    const Path program = ProgramDirectory() / "v2k-console";
+    execl(program.c_str(), program.c_str(), nullptr);
+    std::fprintf(stderr, "Не запускается %s. Соберите пакет заново.\n", program.c_str());
+    _exit(1);
+}
+
+}  // namespace
+
+Connection::Connection() : link_(InheritOrCreate(consoleEnd_)) {
+    int none = 0;
+    link_.State().firstProgram.compare_exchange_strong(none, getpid());
+}
+
+bool Connection::IsFirstProgram() const { return link_.State().firstProgram == getpid(); }
+
+void Connection::Open() {
+    if (!consoleEnd_) return;
+    if (termios modes{}; tcgetattr(STDIN_FILENO, &modes) == 0) terminalModes_ = modes;
+    console_ = fork();
+    if (console_ < 0) throw std::system_error(LastError(), "v2k-console");
+    if (console_ == 0) BecomeConsole(*consoleEnd_);
+    consoleEnd_.reset();
+}
+
+bool Connection::SleepUntil(bool (*ready)(), Instant deadline, Sleep why) {
+    ConsoleState& state = link_.State();
+    while (true) {
+        ThrowIfEnded();
+        const std::uint64_t changes = state.changes;
+        if (ready()) return true;
+        const Duration left = deadline - state.Now();
+        if (left > Duration::zero()) {
+            state.sleep = why;
+            state.wakesAt = deadline;
+            state.sleepsAfter = changes;
+        }
+        Present();
+        // A program that only polls must still notice that its console has gone.
+        AwaitRing(std::max(left, Duration::zero()));
+        if (left <= Duration::zero()) return ready();
+    }
+}
+
+void Connection::ThrowIfEnded() const {
+    if (link_.State().ended) throw RunEnded{};
+}
+
+void Connection::Present() {
+    Open();
+    if (!link_.State().rung.exchange(true)) link_.Ring();
+}
+
+void Connection::AwaitRing(Duration longest) const {
+    using std::chrono::milliseconds;
+    const bool endless =
+        longest > milliseconds(INT_MAX) || (link_.State().manualClock && longest.count() > 0);
+    pollfd socket = {.fd = link_.Socket(), .events = POLLIN};
+    const int timeout = endless ? -1 : std::chrono::ceil<milliseconds>(longest).count();
+    if (poll(&socket, 1, timeout) <= 0) return;
+    if (Bytes none; !link_.Receive(none)) link_.EndRun();
+}
+
+bool Connection::Close() {
+    if (console_ <= 0) return true;
+    link_.EndRun();
+    int status = 0;
+    while (waitpid(console_, &status, 0) < 0 && errno == EINTR) {
+    }
+    console_ = 0;
+    if (WIFSIGNALED(status)) RescueTerminal();
+    return status == 0;
+}
+
+/// A console that was killed has had no time to leave the terminal as it found it.
+void Connection::RescueTerminal() const {
+    if (!terminalModes_) return;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &*terminalModes_);
+    constexpr const char* kMouseOff = "\033[?1000l\033[?1002l\033[?1003l\033[?1006l";
+    constexpr const char* kPlainScreen = "\033[0m\033[?25h\033[?1l\033>\033[?1049l";
+    if (isatty(STDOUT_FILENO) != 0) std::printf("%s%s", kMouseOff, kPlainScreen);
+}
+
+Connection& TheConnection() {
+    static Connection connection;
+    return connection;
+}
+
+}  // namespace v2k

@@ -1,0 +1,46 @@
+// A program's side of the link. The first program of a run makes the console and starts v2k-console
+// as soon as there is something to show; the programs that it starts inherit the link.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include "platform/console_link.h"
+
+namespace v2k {
+
+/// Thrown out of any wait once the run is over, so that the program unwinds and cleans up.
+struct RunEnded {};
+
+class Connection {
+public:
+    Connection();
+
+    const ConsoleLink& Link() const { return link_; }
+    bool IsFirstProgram() const;
+
+    /// Makes sure that somebody shows the console.
+    void Open();
+    /// Sleeps until `ready` holds (true) or the deadline passes (false).
+    bool SleepUntil(bool (*ready)(), Instant deadline, Sleep why);
+    void ThrowIfEnded() const;
+    /// If this program started v2k-console: lets it finish, and tells whether it did its job.
+    bool Close();
+
+private:
+    void Present();
+    void AwaitRing(Duration longest) const;
+    void RescueTerminal() const;
+
+    /// Kept here until v2k-console takes it over.
+    std::optional<ConsoleLink> consoleEnd_;
+    ConsoleLink link_;
+    pid_t console_ = 0;
+    std::optional<termios> terminalModes_;
+};
+
+Connection& TheConnection();
+
+inline ConsoleState& Console() { return TheConnection().Link().State(); }
+
+}  // namespace v2k

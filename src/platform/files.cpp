@@ -1,0 +1,147 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/descriptor.h"
+
+namespace v2k {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code UnlessPlainFile(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return {};
+    return make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
+                                                   : std::errc::permission_denied);
+}
+
+/// Replacing a link itself would cut it off from the file that the user means.
+Path FollowLink(const Path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error)) return path;
+    const Path target = fs::canonical(path, error);
+    return error ? path : target;
+}
+
+Path NewDraftBeside(const Path& target) {
+    static int count = 0;
+    return target.parent_path() /
+           (".v2k-" + std::to_string(getpid()) + '-' + std::to_string(++count));
+}
+
+std::optional<DirEntry> Describe(const Path& path) {
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    if (S_ISDIR(status.st_mode)) return DirEntry{path.filename(), true, 0, status.st_mtime};
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    return DirEntry{path.filename(), false, size, status.st_mtime};
+}
+
+}  // namespace
+
+Result<Bytes> ReadFile(const Path& path, std::size_t limit, std::uint64_t offset) {
+    // Without O_NONBLOCK, opening a pipe would wait for ever.
+    const Descriptor file(open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status = {};
+    if (!file || fstat(file.Number(), &status) != 0) return LastError();
+    if (const auto error = UnlessPlainFile(status)) return error;
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    Bytes bytes(std::min<std::uint64_t>(limit, size - std::min(size, offset)), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = pread(file.Number(), &bytes[done], bytes.size() - done,
+                                    static_cast<off_t>(offset + done));
+        if (count < 0) return LastError();
+        if (count == 0) bytes.resize(done);
+        done += count;
+    }
+    return bytes;
+}
+
+std::error_code WriteFile(const Path& path, BytesView bytes, Durability durability) {
+    return PreparedFile(path, bytes, durability).Commit();
+}
+
+PreparedFile::PreparedFile(const Path& path, BytesView bytes, Durability durability)
+    : target_(FollowLink(ResolvePath(path))) {
+    error_ = Prepare(bytes, durability);
+}
+
+PreparedFile::~PreparedFile() {
+    if (!draft_.empty()) unlink(draft_.c_str());
+}
+
+std::error_code PreparedFile::Prepare(BytesView bytes, Durability durability) {
+    struct stat old = {};
+    const bool replaces = stat(target_.c_str(), &old) == 0;
+    if (replaces) {
+        if (const auto error = UnlessPlainFile(old)) return error;
+        // The superuser may write anything, but a file marked read-only is not meant to change.
+        if ((old.st_mode & 0222) == 0) return make_error_code(std::errc::permission_denied);
+        if (access(target_.c_str(), W_OK) != 0) return LastError();
+    }
+    Descriptor file;
+    Path draft;
+    do {
+        draft = NewDraftBeside(target_);
+        file = Descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    } while (!file && errno == EEXIST);
+    if (!file) return LastError();
+    draft_ = draft;
+    if (replaces) fchmod(file.Number(), old.st_mode & 0777);
+    if (file.Write(bytes) != bytes.size()) return LastError();
+    if (durability == Durability::Lasting && fsync(file.Number()) != 0) return LastError();
+    return file.Close() ? std::error_code() : LastError();
+}
+
+std::error_code PreparedFile::Commit() {
+    if (error_) return error_;
+    if (rename(draft_.c_str(), target_.c_str()) != 0) return LastError();
+    draft_.clear();
+    return {};
+}
+
+std::vector<DirEntry> ReadDirectory(const Path& directory, const Path& mask) {
+    const Path resolved = ResolvePath(directory);
+    std::error_code error;
+    fs::directory_iterator found(resolved, error);
+    if (error) return {};
+    std::vector<DirEntry> entries;
+    for (; found != fs::directory_iterator(); found.increment(error)) {
+        const Path name = found->path().filename();
+        if (name.native().starts_with('.')) continue;
+        if (!found->is_directory(error) && !MatchesMask(name, mask)) continue;
+        if (const auto entry = Describe(found->path())) entries.push_back(*entry);
+    }
+    std::ranges::sort(entries, [](const DirEntry& a, const DirEntry& b) {
+        return a.isDirectory != b.isDirectory ? a.isDirectory : a.name < b.name;
+    });
+    const auto parent = Describe(resolved / "..");
+    if (parent && !fs::equivalent(resolved, "/", error)) entries.insert(entries.begin(), *parent);
+    return entries;
+}
+
+std::error_code DamagedFile() { return make_error_code(std::errc::bad_message); }
+
+Text FileErrorText(std::error_code error) {
+    switch (error.value()) {
+        case ENOENT:
+        case ENOTDIR: return "нет такого файла или каталога"_cp;
+        case EACCES:
+        case EPERM:
+        case EROFS: return "нет доступа"_cp;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "нет места на диске"_cp;
+        case EISDIR: return "это каталог"_cp;
+        case ENAMETOOLONG: return "слишком длинное имя"_cp;
+        case EBADMSG: return "файл поврежден"_cp;
+        default: return "ошибка ввода-вывода"_cp;
+    }
+}
+
+}  // namespace v2k

@@ -1,0 +1,65 @@
+// Reading, replacing and listing files. Every path goes through ResolvePath.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/result.h"
+#include "platform/paths.h"
+
+namespace v2k {
+
+/// At most `limit` bytes of a plain file, from `offset` on.
+Result<Bytes> ReadFile(const Path& path, std::size_t limit, std::uint64_t offset = 0);
+
+enum class Durability {
+    /// What a user made: on the disk before the old file goes.
+    Lasting,
+    /// What the programs can make again, and write by the dozen.
+    Scratch,
+};
+
+/// Replaces the file whole or not at all. A read-only file is not replaced.
+[[nodiscard]] std::error_code WriteFile(const Path& path, BytesView bytes,
+                                        Durability durability = Durability::Lasting);
+
+/// A new version of a file that lies complete beside it, for files that must change together:
+/// prepare them all, then commit them all. One that is not committed disappears.
+class PreparedFile {
+public:
+    PreparedFile(const Path& path, BytesView bytes, Durability durability = Durability::Lasting);
+    PreparedFile(const PreparedFile&) = delete;
+    PreparedFile& operator=(const PreparedFile&) = delete;
+    ~PreparedFile();
+
+    std::error_code Error() const { return error_; }
+    [[nodiscard]] std::error_code Commit();
+
+private:
+    std::error_code Prepare(BytesView bytes, Durability durability);
+
+    Path target_;
+    Path draft_;
+    std::error_code error_;
+};
+
+struct DirEntry {
+    Path name;
+    bool isDirectory = false;
+    std::uint64_t size = 0;
+    std::time_t modified = 0;
+};
+
+/// The directories and then the plain files that match the mask, each sorted by name; ".." leads,
+/// except at the root. Hidden entries are left out, and an unreadable directory is empty.
+std::vector<DirEntry> ReadDirectory(const Path& directory, const Path& mask);
+
+/// The error for a file that could be read but does not hold what it should.
+std::error_code DamagedFile();
+
+/// The cause, in a few Russian words.
+Text FileErrorText(std::error_code error);
+
+}  // namespace v2k

@@ -1,0 +1,189 @@
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/connection.h"
+#include "platform/font.h"
+
+namespace v2k {
+namespace {
+
+constexpr int kPlanes = 4;
+constexpr int kLabelHeight = 8;
+/// By LineStyle: sixteen pixels of a line, repeated.
+constexpr std::array<std::uint16_t, 4> kPatterns = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
+
+struct Pen {
+    Color color = kWhite;
+    LineStyle style = LineStyle::Solid;
+    Thickness thickness = Thickness::Normal;
+
+    /// How far the stroke reaches to each side of its middle.
+    int Reach() const { return static_cast<int>(thickness) / 2; }
+} pen;
+
+bool OnScreen(std::int64_t x, std::int64_t y) {
+    const Size screen = ScreenSize();
+    return x >= 0 && x < screen.width && y >= 0 && y < screen.height;
+}
+
+void Plot(std::int64_t x, std::int64_t y, std::uint8_t pixel) {
+    if (OnScreen(x, y)) Console().pixels[y][x] = pixel;
+}
+
+/// A line that runs along x at least as much as along y; a steep one comes transposed.
+void FlatLine(Point from, Point to, bool transposed) {
+    if (from.x > to.x) std::swap(from, to);
+    const double run = static_cast<double>(to.x) - from.x;
+    const double slope = run > 0 ? (static_cast<double>(to.y) - from.y) / run : 0;
+    const std::uint16_t pattern = kPatterns[static_cast<int>(pen.style)];
+    for (int x = std::max(from.x, 0); x <= std::min(to.x, kLargestScreen.width); ++x) {
+        const std::int64_t step = std::int64_t{x} - from.x;
+        if ((pattern << step % 16 & 0x8000) == 0) continue;
+        const std::int64_t middle = from.y + std::llround(slope * static_cast<double>(step));
+        for (std::int64_t y = middle - pen.Reach(); y <= middle + pen.Reach(); ++y) {
+            transposed ? Plot(y, x, pen.color) : Plot(x, y, pen.color);
+        }
+    }
+}
+
+void ForgetLabelsIn(Rect area) {
+    ConsoleState& console = Console();
+    auto* const first = console.labels.data();
+    auto* const last = std::remove_if(first, first + console.labelCount, [=](const auto& label) {
+        return area.Contains(label.position);
+    });
+    console.labelCount = static_cast<int>(last - first);
+}
+
+/// False for a text that a terminal must show as dots: a lone "." is a point of the graph.
+bool RememberLabel(Point at, TextView text) {
+    if (text == ".") return false;
+    ForgetLabelsIn({at.x, at.y, 1, 1});
+    ConsoleState& console = Console();
+    if (pen.color == kBlack || console.labelCount == std::ssize(console.labels)) return false;
+    GraphLabel label = {.position = at, .color = pen.color};
+    label.length = text.copy(label.characters.data(), label.characters.size());
+    console.labels[console.labelCount] = label;
+    ++console.labelCount;
+    return true;
+}
+
+int PlaneBytes(int width) { return (width + 7) / 8; }
+
+}  // namespace
+
+void SetVideoMode(VideoMode mode) {
+    ConsoleState& console = Console();
+    console.mode = mode;
+    console.mouse.position = {ScreenSize().width / 2, ScreenSize().height / 2};
+    pen = {};
+    ClearDevice();
+}
+
+VideoMode CurrentVideoMode() { return Console().mode; }
+
+void SetColor(Color color) {
+    pen.color = CurrentVideoMode() == VideoMode::Cga640x200 && color != kBlack ? kWhite : color;
+}
+
+void SetLineStyle(LineStyle style, Thickness thickness) {
+    pen.style = style;
+    pen.thickness = thickness;
+}
+
+void ClearDevice() {
+    ConsoleState& console = Console();
+    console.pixels = {};
+    console.cells = {};
+    console.labelCount = 0;
+    console.cursor = {1, 1};
+}
+
+void Line(Point from, Point to) {
+    if (std::abs(std::int64_t{to.x} - from.x) >= std::abs(std::int64_t{to.y} - from.y)) {
+        FlatLine(from, to, false);
+    } else {
+        FlatLine({from.y, from.x}, {to.y, to.x}, true);
+    }
+}
+
+void Rectangle(Point corner, Point opposite) {
+    for (const Point other : {Point{corner.x, opposite.y}, Point{opposite.x, corner.y}}) {
+        Line(corner, other);
+        Line(other, opposite);
+    }
+}
+
+void Circle(Point center, int radius) {
+    const int outer = std::min(radius + pen.Reach(), kLargestScreen.width);
+    for (std::int64_t dy = -outer; dy <= outer; ++dy) {
+        for (std::int64_t dx = -outer; dx <= outer; ++dx) {
+            const auto off = std::llround(std::hypot(dx, dy)) - radius;
+            if (std::abs(off) <= pen.Reach()) Plot(center.x + dx, center.y + dy, pen.color);
+        }
+    }
+}
+
+void OutTextXY(Point at, TextView text) {
+    const std::uint8_t pixel = pen.color | (RememberLabel(at, text) ? kTextPixel : 0);
+    std::int64_t left = at.x;
+    for (const char character : text) {
+        const Glyph glyph = GlyphOf(character, kLabelHeight);
+        for (std::int64_t row = 0; row < kLabelHeight; ++row) {
+            for (int column = 0; column < kGlyphWidth; ++column) {
+                if ((glyph[row] << column & 0x80) != 0) Plot(left + column, at.y + row, pixel);
+            }
+        }
+        left += kGlyphWidth;
+    }
+}
+
+Color GetPixel(Point at) {
+    return OnScreen(at.x, at.y) ? ForeOf(Console().pixels[at.y][at.x]) : kBlack;
+}
+
+Bytes GetImage(Rect area) {
+    Bytes image;
+    AppendWord(image, area.width - 1);
+    AppendWord(image, area.height - 1);
+    for (int y = area.y; y <= area.Bottom(); ++y) {
+        for (int plane = kPlanes - 1; plane >= 0; --plane) {
+            Bytes bits(PlaneBytes(area.width), '\0');
+            for (int x = 0; x < area.width; ++x) {
+                bits[x / 8] |= (GetPixel({area.x + x, y}) >> plane & 1) << (7 - x % 8);
+            }
+            image += bits;
+        }
+    }
+    return image;
+}
+
+std::optional<Size> SizeOfImage(BytesView image) {
+    ByteReader reader(image);
+    const Size size = {reader.ReadWord() + 1, reader.ReadWord() + 1};
+    reader.ReadBytes(std::size_t{kPlanes} * PlaneBytes(size.width) * size.height);
+    if (reader.Overran()) return std::nullopt;
+    return size;
+}
+
+void PutImage(Point topLeft, BytesView image) {
+    const auto size = SizeOfImage(image);
+    if (!size) return;
+    ForgetLabelsIn({topLeft.x, topLeft.y, size->width, size->height});
+    const int planeBytes = PlaneBytes(size->width);
+    ByteReader rows(image.substr(4));
+    for (int y = 0; y < size->height; ++y) {
+        const BytesView row = rows.ReadBytes(kPlanes * planeBytes);
+        for (int x = 0; x < size->width; ++x) {
+            int color = 0;
+            for (int plane = 0; plane < kPlanes; ++plane) {
+                color = color << 1 | (row[plane * planeBytes + x / 8] >> (7 - x % 8) & 1);
+            }
+            Plot(topLeft.x + x, topLeft.y + y, color);
+        }
+    }
+}
+
+}  // namespace v2k

@@ -1,0 +1,39 @@
+// Drawing in the graphics modes. Pixels count from 0 at the top left; whatever falls outside the
+// screen is clipped, in bounded time however far outside it lies.
+#pragma once
+
+#include "base/bytes.h"
+#include "base/text.h"
+#include "platform/display.h"
+
+namespace v2k {
+
+/// Gives a black screen, a white solid pen, and the cursor at the top left.
+void SetVideoMode(VideoMode mode);
+VideoMode CurrentVideoMode();
+inline Size ScreenSize() { return ScreenSize(CurrentVideoMode()); }
+
+enum class LineStyle { Solid, Dotted, Center, Dashed };
+enum class Thickness { Normal = 1, Thick = 3 };
+
+void SetColor(Color color);
+void SetLineStyle(LineStyle style, Thickness thickness = Thickness::Normal);
+
+void ClearDevice();
+void Line(Point from, Point to);
+void Rectangle(Point corner, Point opposite);
+/// Always solid, in the pen's thickness.
+void Circle(Point center, int radius);
+/// In the 8 x 8 font, from the top left corner; the background stays.
+void OutTextXY(Point at, TextView text);
+Color GetPixel(Point at);
+
+/// An image is two 16-bit words, width - 1 and height - 1, and then the rows from the top: in each
+/// row four planes, the highest colour bit first, the leftmost pixel in bit 7.
+Bytes GetImage(Rect area);
+/// The size that an image claims; empty when it has too few bytes for that.
+std::optional<Size> SizeOfImage(BytesView image);
+/// Draws nothing of an image without a size.
+void PutImage(Point topLeft, BytesView image);
+
+}  // namespace v2k

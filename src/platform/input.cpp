@@ -1,0 +1,93 @@
+#include "platform/input.h"
+
+#include <algorithm>
+
+#include "platform/connection.h"
+
+namespace v2k {
+namespace {
+
+std::optional<Rect> mouseRange;
+
+Point WithinRange(Point position) {
+    const Size screen = ScreenSize(Console().mode);
+    const Rect range = mouseRange.value_or(Rect{0, 0, screen.width, screen.height});
+    return {std::max(range.x, std::min(position.x, range.Right())),
+            std::max(range.y, std::min(position.y, range.Bottom()))};
+}
+
+bool InputWaiting() { return !Console().pushedKeys.Empty() || !Console().input.Empty(); }
+
+void DropNextInput() {
+    ConsoleState& console = Console();
+    if (!console.pushedKeys.Empty()) return console.pushedKeys.Pop();
+    const Input& input = console.input[0];
+    if (!input.key) console.mouse = {input.mouse.buttons, WithinRange(input.mouse.position)};
+    console.input.Pop();
+}
+
+std::optional<Key> ReadKeyBefore(Instant deadline) {
+    while (const auto input = ReadInput(deadline)) {
+        if (input->key) return input->key;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Input> PeekInput(Instant deadline) {
+    if (!TheConnection().SleepUntil(InputWaiting, deadline, Sleep::Input)) return std::nullopt;
+    const ConsoleState& console = Console();
+    if (!console.pushedKeys.Empty()) return Input{console.pushedKeys[0], console.mouse, Now()};
+    Input input = console.input[0];
+    input.mouse.position = WithinRange(input.mouse.position);
+    return input;
+}
+
+std::optional<Input> ReadInput(Instant deadline) {
+    const auto input = PeekInput(deadline);
+    if (input) DropNextInput();
+    return input;
+}
+
+Key ReadKey() { return ReadKeyBefore(kNever).value(); }
+
+std::optional<Key> PollKey() { return ReadKeyBefore(Now()); }
+
+bool KeyWaiting() {
+    const ConsoleState& console = Console();
+    for (std::size_t i = 0; i < console.input.Size(); ++i) {
+        if (console.input[i].key) return true;
+    }
+    return !console.pushedKeys.Empty();
+}
+
+void PushKey(Key key) {
+    if (!Console().pushedKeys.Full()) Console().pushedKeys.Push(key);
+}
+
+void ClearKeyboardBuffer() {
+    while (InputWaiting()) DropNextInput();
+}
+
+MouseState ReadMouseState() { return Console().mouse; }
+
+void SetMousePos(Point position) {
+    Console().mouse.position = WithinRange(position);
+    ++Console().pointerMoves;
+}
+
+void SetMouseRange(std::optional<Rect> range) { mouseRange = range; }
+
+std::optional<Rect> MouseRange() { return mouseRange; }
+
+void ShowMouse() { Console().pointerVisible = true; }
+
+void HideMouse() { Console().pointerVisible = false; }
+
+Point CellUnder(Point position) {
+    const Size cell = CellSize(Console().mode);
+    return {position.x / cell.width + 1, std::min(position.y / cell.height + 1, kRows)};
+}
+
+}  // namespace v2k

@@ -1,0 +1,48 @@
+// The keyboard and the mouse: one queue, in the order in which things happened.
+#pragma once
+
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/keys.h"
+
+namespace v2k {
+
+/// A key, or else the state of the mouse after a change.
+struct Input {
+    std::optional<Key> key;
+    MouseState mouse;
+    Instant time{};
+};
+
+/// The next input, left in the queue. Sleeps until there is one; empty when the deadline passes.
+std::optional<Input> PeekInput(Instant deadline = kNever);
+/// PeekInput, taking it out of the queue.
+std::optional<Input> ReadInput(Instant deadline = kNever);
+
+/// For programs without a mouse: these pass over what the mouse did before the key.
+Key ReadKey();
+std::optional<Key> PollKey();
+
+bool KeyWaiting();
+
+/// Queues a key that the next reader, in this program or one that it starts, gets before anything
+/// typed. The queue holds 15; more are lost.
+void PushKey(Key key);
+/// Drops pushed keys and unread input.
+void ClearKeyboardBuffer();
+
+/// As of the last input read.
+MouseState ReadMouseState();
+void SetMousePos(Point position);
+/// The pointer stays inside these pixels; with none, inside the screen.
+void SetMouseRange(std::optional<Rect> range);
+std::optional<Rect> MouseRange();
+void ShowMouse();
+void HideMouse();
+
+/// The cell under a pointer position.
+Point CellUnder(Point position);
+
+}  // namespace v2k

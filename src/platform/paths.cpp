@@ -1,0 +1,103 @@
+#include "platform/paths.h"
+
+#include <algorithm>
+
+namespace v2k {
+namespace {
+
+namespace fs = std::filesystem;
+
+char32_t Lowered(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я')) return c + 0x20;
+    return c >= U'Ѐ' && c <= U'Џ' ? c + 0x50 : c;
+}
+
+std::u32string Folded(const Path& name) {
+    std::u32string folded;
+    for (std::string_view rest = name.native(); !rest.empty();) {
+        const auto firstByte = static_cast<std::uint8_t>(rest.front());
+        const char32_t character = TakeCharacter(rest);
+        // Malformed names must still differ from each other; no character has these codes.
+        folded += character == kMalformedCharacter ? 0xDC00 + firstByte : Lowered(character);
+    }
+    return folded;
+}
+
+bool Matches(std::u32string_view name, std::u32string_view mask) {
+    // Only the latest star ever has to take back what it matched.
+    std::optional<std::pair<std::size_t, std::size_t>> retry;
+    std::size_t m = 0;
+    for (std::size_t n = 0; n < name.size();) {
+        if (m < mask.size() && mask[m] == U'*') {
+            retry = {n, ++m};
+        } else if (m < mask.size() && (mask[m] == U'?' || mask[m] == name[n])) {
+            ++n;
+            ++m;
+        } else if (retry) {
+            n = ++retry->first;
+            m = retry->second;
+        } else {
+            return false;
+        }
+    }
+    return mask.find_first_not_of(U'*', m) == std::u32string_view::npos;
+}
+
+bool Exists(const Path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+Path SpellingIn(const Path& directory, const Path& name) {
+    if (Exists(directory / name)) return name;
+    const std::u32string wanted = Folded(name);
+    std::optional<Path> found;
+    std::error_code error;
+    fs::directory_iterator entry(directory.empty() ? "." : directory, error);
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        const Path candidate = entry->path().filename();
+        if (candidate.native().size() != name.native().size()) continue;
+        if (Folded(candidate) == wanted && (!found || candidate < *found)) found = candidate;
+    }
+    return found.value_or(name);
+}
+
+}  // namespace
+
+Path PathFromText(TextView name) {
+    std::string utf8 = ToUtf8(name);
+    std::ranges::replace(utf8, '\\', '/');
+    return utf8;
+}
+
+Text TextFromPath(const Path& path) { return FromUtf8(path.native()); }
+
+std::optional<Text> StorableName(const Path& path) {
+    if (path.native().find('\\') != std::string::npos) return std::nullopt;
+    return FromUtf8Exactly(path.native());
+}
+
+Path ResolvePath(const Path& path) {
+    if (Exists(path)) return path;
+    Path resolved;
+    for (const Path& name : path) resolved /= SpellingIn(resolved, name);
+    return resolved;
+}
+
+Path FullPath(const Path& path, const Path& base) { return (base / path).lexically_normal(); }
+
+bool MatchesMask(const Path& name, const Path& mask) {
+    const std::u32string folded = Folded(name);
+    const std::u32string pattern = Folded(mask);
+    return Matches(folded, pattern) ||
+           (pattern.ends_with(U".*") && Matches(folded + U'.', pattern));
+}
+
+Path CurrentDirectory() {
+    std::error_code error;
+    return fs::current_path(error);
+}
+
+Path ProgramDirectory() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+}  // namespace v2k

@@ -1,0 +1,12 @@
+// The printer port. Its bytes go to the console, which makes PDF pages of them, or, when the
+// variable V2K_PRINTER is set, unchanged to the end of the file or device that it names.
+#pragma once
+
+#include "base/bytes.h"
+
+namespace v2k {
+
+/// Stops at the first failure, and returns the count of bytes not sent.
+std::size_t PrinterSend(BytesView bytes);
+
+}  // namespace v2k

@@ -1,0 +1,141 @@
+#include "platform/program.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "platform/connection.h"
+#include "platform/graphics.h"
+
+namespace v2k {
+namespace {
+
+constexpr const char* kStartVariable = "V2K_START_DIRECTORY";
+constexpr unsigned kSecondsToUnwind = 10;
+
+volatile std::sig_atomic_t endingSignal = 0;
+std::string report;
+
+void EndRunOnSignal(int signal) {
+    const int interruptedError = errno;
+    endingSignal = signal;
+    TheConnection().Link().EndRun();
+    alarm(kSecondsToUnwind);
+    errno = interruptedError;
+}
+
+void HandleSignals() {
+    struct sigaction action = {};
+    action.sa_handler = EndRunOnSignal;
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaction(signal, &action, nullptr);
+    // These are failed writes, and are reported as such.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+/// The program before this one may have been killed in any state.
+void ResetConsole() {
+    if (CurrentVideoMode() != VideoMode::Cells) SetVideoMode(VideoMode::Cells);
+    Console().cursorShape = CursorShape::Underline;
+    HideMouse();
+}
+
+void CollectReports() {
+    for (auto& shared = Console().report; !shared.Empty(); shared.Pop()) report += shared[0];
+}
+
+int RunGuarded(const std::function<int(const Arguments&)>& program, const Arguments& arguments) {
+    try {
+        return program(arguments);
+    } catch (const RunEnded&) {
+        return endingSignal != 0 ? 128 + endingSignal : 0;
+    } catch (const std::bad_alloc&) {
+        ReportLine("\aНет ПАМЯТИ !!!");
+        return kExitOutOfMemory;
+    } catch (const std::exception& error) {
+        ReportLine(std::string("Runtime error: ") + error.what());
+        return kExitInternalError;
+    }
+}
+
+/// In the child: starts the program, or writes to `failure` why it could not.
+[[noreturn]] void Become(const Path& program, Arguments words, pid_t parent,
+                         const Descriptor& failure) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(1);
+    TheConnection().Link().Bequeath();
+    setenv(kStartVariable, StartDirectory().c_str(), 1);
+    words.insert(words.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    failure.Write(Bytes(1, static_cast<char>(errno)));
+    _exit(1);
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv, const std::function<int(const Arguments&)>& program) {
+    StartDirectory();
+    ResetConsole();
+    HandleSignals();
+    const int code = RunGuarded(program, Arguments(argv + std::min(argc, 1), argv + argc));
+    const bool shown = TheConnection().Close();
+    if (TheConnection().IsFirstProgram()) {
+        CollectReports();
+        std::fputs(report.c_str(), stdout);
+        std::fflush(stdout);
+    }
+    return shown || code != 0 ? code : kExitNoConsole;
+}
+
+void ReportLine(std::string_view line) {
+    const std::string text = std::string(line) + '\n';
+    if (TheConnection().IsFirstProgram()) {
+        CollectReports();
+        report += text;
+        return;
+    }
+    for (const char byte : text) {
+        if (!Console().report.Full()) Console().report.Push(byte);
+    }
+}
+
+const Path& StartDirectory() {
+    static const Path directory = [] {
+        const char* const inherited = std::getenv(kStartVariable);
+        return inherited != nullptr ? Path(inherited) : CurrentDirectory();
+    }();
+    return directory;
+}
+
+Result<ExitStatus> ExecuteProgram(const Path& program, const Arguments& arguments) {
+    TheConnection().ThrowIfEnded();
+    TheConnection().Open();
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) return LastError();
+    const Descriptor verdict(ends[0]);
+    Descriptor failure(ends[1]);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child < 0) return LastError();
+    if (child == 0) Become(ResolvePath(program), arguments, parent, failure);
+    failure.Close();
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (std::uint8_t error = 0; read(verdict.Number(), &error, 1) == 1) {
+        return std::error_code(error, std::generic_category());
+    }
+    TheConnection().ThrowIfEnded();
+    if (TheConnection().IsFirstProgram()) CollectReports();
+    return WIFEXITED(status) ? ExitStatus{WEXITSTATUS(status)} : ExitStatus{};
+}
+
+}  // namespace v2k

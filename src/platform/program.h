@@ -1,0 +1,39 @@
+// A program's life: its start and end, its last words, and the programs that it starts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/result.h"
+#include "platform/paths.h"
+
+namespace v2k {
+
+/// UTF-8, without the program's own name.
+using Arguments = std::vector<std::string>;
+
+// Exit codes of the ends that no program chooses. The launcher takes none of them for a command.
+inline constexpr int kExitNoConsole = 3;
+inline constexpr int kExitOutOfMemory = 203;
+inline constexpr int kExitInternalError = 255;
+
+/// The whole of `main`: runs the program on the console and gives its exit code. A closed console
+/// or a signal unwinds the program from its next wait, so destructors always run.
+int RunMain(int argc, char** argv, const std::function<int(const Arguments&)>& program);
+
+/// A line of UTF-8 for the standard output. It appears there when the console has gone.
+void ReportLine(std::string_view line);
+
+/// The directory that the user started the run from, whichever program asks.
+const Path& StartDirectory();
+
+struct ExitStatus {
+    /// Empty when the program was killed.
+    std::optional<int> code;
+};
+
+/// Starts a program on this console, in the current directory, and waits for its end.
+Result<ExitStatus> ExecuteProgram(const Path& program, const Arguments& arguments);
+
+}  // namespace v2k

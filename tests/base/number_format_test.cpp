@@ -1,0 +1,108 @@
+#include "base/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/number_text.h"
+
+namespace v2k {
+namespace {
+
+TEST(NumberText, FixedAndScientificNotation) {
+    const std::pair<Text, const char*> cases[] = {
+        {FixedText(2.5, 0), "3"},
+        {FixedText(0.35, 1), "0.4"},
+        {FixedText(-9.996, 2), "-10.00"},
+        {FixedText(-0.004, 2), "0.00"},
+        {FixedText(0.005, 2), "0.01"},
+        {FixedText(9.9, 15), "9.90000000000"},
+        {FixedText(1e20, 0), "100000000000000000000"},
+        {RealToText(157.5, 8, 2), "  157.50"},
+        {ScientificText(1000, 10), " 1.000E+03"},
+        {ScientificText(-0.0000999996, 10), "-1.000E-04"},
+        {ScientificText(0, 1), " 0.0E+00"},
+        {ScientificText(1.0 / 3, 19), "   3.3333333333E-01"},
+        {TidyNumberText(" 1.2500E+03"), "1.25E3"},
+        {TidyNumberText(" 1.000E+00"), "1"},
+        {TidyNumberText("-2.0E-10"), "-2E-10"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(NumberText, ReadsOnlyWholeNumbersWithinRange) {
+    EXPECT_EQ(ParseReal("  -1.5e+3"), Real48(-1500));
+    EXPECT_EQ(ParseReal(".5"), Real48(0.5));
+    EXPECT_EQ(ParseReal("5."), Real48(5));
+    for (const char* text : {"", "-", ".", "1e", "1 ", "1,5", "2..10", "nan", "0x10", "1e39",
+                             "1e-40", "1e-99999", "1e99999"}) {
+        EXPECT_FALSE(ParseReal(text)) << text;
+    }
+    EXPECT_EQ(ParseInteger(" +12"), 12);
+    for (const char* text : {"", "+-1", "1.0", "12 ", "2147483648"}) {
+        EXPECT_FALSE(ParseInteger(text)) << text;
+    }
+}
+
+TEST(FormatReal, SpendsItsBudgetOnDigits) {
+    const std::pair<Text, const char*> cases[] = {
+        {FormatReal(3.14159, 6), "3.1416"},
+        {FormatReal(-3.14159, 6), "-3.142"},
+        {FormatReal(0.5, 6), "0.5"},
+        {FormatReal(123456.7, 6), "123457"},
+        {FormatReal(-123456.7, 6), "-1.2E5"},
+        {FormatReal(1234567, 6), "1.23E6"},
+        {FormatReal(0.00001, 6), "1E-5"},
+        {FormatReal(1000, 4), "1000"},
+        {FormatReal(1.0 / 3, 1), "0.3333333"},
+        {FormatReal(123456.7, 6, kDynamicsNumbers), "123456.7"},
+        {FormatReal(1.0 / 3, 1, kDynamicsNumbers), "0.33333"},
+        {FormatReal(1.0 / 3, 2, kFitNumbers), "0.333"},
+        {FormatReal(-123456.7, 6, kFitNumbers), "-123456.7"},
+        {FormatRealRight(2.5, 8), "     2.5"},
+        {FormatSigned(-3.14159), "-3.1416"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+/// Read back, the text is within half a unit of its last digit, and has a first digit to trust.
+void ExpectFaithful(Real48 x, const Text& text) {
+    const auto e = std::min(text.find('E'), text.size());
+    const auto point = text.find('.');
+    const int decimals = point == Text::npos ? 0 : static_cast<int>(e - point - 1);
+    const int exponent = e < text.size() ? std::stoi(text.substr(e + 1)) : 0;
+    const Extended error = std::abs(std::stold(text) - x.Wide());
+    const Extended size = Abs(x).Wide();
+    EXPECT_LE(error, 0.5L * std::pow(10.0L, exponent - decimals) + 2e-12L * size)
+        << x << ' ' << text;
+    EXPECT_LE(error, 0.34L * size) << x << ' ' << text;
+}
+
+TEST(FormatReal, NeverShowsAWrongNumber) {
+    for (int power = -38; power <= 38; ++power) {
+        for (const Extended mantissa : {1.0L, 1 - 2e-12L, 1 + 2e-12L, 0.99996L, 0.951L, 1.449L}) {
+            const Real48 x = mantissa * std::pow(10.0L, power);
+            for (int budget = 1; budget <= 15; ++budget) {
+                for (const NumberStyle& style : {NumberStyle{}, kDynamicsNumbers, kFitNumbers}) {
+                    ExpectFaithful(x, FormatReal(x, budget, style));
+                    ExpectFaithful(-x, FormatReal(-x, budget, style));
+                }
+            }
+        }
+    }
+    ExpectFaithful(Real48::Max(), FormatReal(Real48::Max(), 15));
+    ExpectFaithful(Real48::Smallest(), FormatReal(Real48::Smallest(), 15));
+}
+
+TEST(NumberFormat, DecimalArithmetic) {
+    EXPECT_EQ(RoundToDigits(13.75, 2), 14);
+    EXPECT_EQ(RoundToDigits(-0.0123456, 3), -0.0123);
+    EXPECT_EQ(RoundToDigits(0, 5), 0);
+    EXPECT_EQ(Log10(0), 0);
+    EXPECT_EQ(SafeExp(80.01), 1e30);
+    EXPECT_EQ(SafeExp(-87), 0);
+    EXPECT_GT(SafeExp(-86.9), 0);
+}
+
+}  // namespace
+}  // namespace v2k

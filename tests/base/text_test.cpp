@@ -1,0 +1,41 @@
+#include "base/text.h"
+
+#include <gmock/gmock.h>
+#include <iconv.h>
+
+namespace v2k {
+namespace {
+
+TEST(CodePage, AgreesWithTheSystemsConverter) {
+    Text all;
+    for (int code = 1; code < 256; ++code) all += static_cast<char>(code);
+    std::string expected(1024, '\0');
+    char* in = all.data();
+    char* out = expected.data();
+    std::size_t inLeft = all.size();
+    std::size_t outLeft = expected.size();
+    iconv_t converter = iconv_open("UTF-8", "CP866");
+    ASSERT_EQ(iconv(converter, &in, &inLeft, &out, &outLeft), 0U);
+    iconv_close(converter);
+    expected.resize(expected.size() - outLeft);
+    EXPECT_EQ(ToUtf8(all), expected);
+    EXPECT_EQ(FromUtf8Exactly(expected), all);
+}
+
+TEST(CodePage, LiteralsKnowTheScreensPictures) {
+    EXPECT_EQ("Яя▶≈═"_cp, "\x9F\xEF\x10\xF7\xCD");
+    EXPECT_EQ(PicturesToUtf8("\x1A\xF7"), "→≈");
+}
+
+TEST(CodePage, ForeignAndMalformedCharactersAreNotPassedOff) {
+    EXPECT_EQ(FromUtf8("aé\xD0z😀"), "a??z?");
+    EXPECT_FALSE(FromUtf8Exactly("é"));
+}
+
+TEST(Text, WrapsAtBlanksAndInsideLongWords) {
+    EXPECT_THAT(WrapLines("aa bb cc\r\n\nabcdefg", 5),
+                testing::ElementsAre("aa bb", "cc", "", "abcde", "fg"));
+}
+
+}  // namespace
+}  // namespace v2k

@@ -1,0 +1,69 @@
+#include "platform/files.h"
+
+#include <sys/stat.h>
+
+#include "support/running.h"
+
+namespace v2k::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+TEST(Files, MatchNamesExactlyFirstAndThenInAnyCase) {
+    const TempDir dir;
+    dir.Put("Схемы/Drive.ctc", "mixed");
+    dir.Put("Схемы/drive.ctc", "lower");
+    EXPECT_EQ(*ReadFile(dir / PathFromText("сХЕМЫ\\drive.ctc"_cp), 99), "lower");
+    EXPECT_EQ(*ReadFile(dir / "Схемы/DRIVE.CTC", 3, 1), "ixe");
+    EXPECT_EQ(ResolvePath(dir / "схемы/New.ctc"), dir / "Схемы/New.ctc");
+}
+
+TEST(Files, OnlyPlainFilesAreReadOrReplaced) {
+    const TempDir dir;
+    mkfifo((dir / "pipe").c_str(), 0666);
+    dir.Put("locked", "old");
+    fs::permissions(dir / "locked", fs::perms::owner_read);
+    for (const Path& path : {dir / "pipe", dir.Root(), dir / "none/x"}) {
+        EXPECT_FALSE(ReadFile(path, 1)) << path;
+        EXPECT_TRUE(WriteFile(path, "new")) << path;
+    }
+    EXPECT_TRUE(WriteFile(dir / "locked", "new"));
+    EXPECT_EQ(*ReadFile(dir / "locked", 99), "old");
+}
+
+TEST(Files, AFullDiskLeavesTheOldFileWhole) {
+    const TempDir dir;
+    dir.Put("data", "old");
+    Running writer([&] {
+        ReadKey();
+        return WriteFile(dir / "data", "much longer").value();
+    });
+    writer.LimitFileSize(5);
+    writer.Press(Enter);
+    EXPECT_EQ(writer.ExitCode(), EFBIG);
+    EXPECT_EQ(dir.Get("data"), "old");
+    EXPECT_THAT(dir.Names(), ElementsAre("data"));
+}
+
+TEST(Files, WritingThroughALinkChangesItsTarget) {
+    const TempDir dir;
+    dir.Put("target", "old");
+    fs::create_symlink("target", dir / "link");
+    ASSERT_FALSE(WriteFile(dir / "LINK", "new"));
+    EXPECT_EQ(dir.Get("target"), "new");
+}
+
+TEST(Files, ListDirectoriesFirstAndFilesByMask) {
+    const TempDir dir;
+    for (const char* name : {"b.PRF", "a.prf", "a.txt", ".hidden.prf", "z/x"}) dir.Put(name, "");
+    std::vector<std::string> names;
+    for (const DirEntry& entry : ReadDirectory(dir.Root(), "*.prf")) names.push_back(entry.name);
+    EXPECT_THAT(names, ElementsAre("..", "z", "a.prf", "b.PRF"));
+    EXPECT_TRUE(MatchesMask("README", "*.*"));
+    EXPECT_TRUE(MatchesMask("n2k-oc.ott", "?2K-??.?t?"));
+    EXPECT_FALSE(MatchesMask("v2k-oc1.prf", "?2k-??.*"));
+}
+
+}  // namespace
+}  // namespace v2k::test

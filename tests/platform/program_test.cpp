@@ -1,0 +1,55 @@
+#include "platform/program.h"
+
+#include <csignal>
+
+#include "platform/printer_port.h"
+#include "support/running.h"
+
+namespace v2k::test {
+namespace {
+
+TEST(Program, TellsHowAnotherEnded) {
+    const Running parent([] {
+        const auto exited = ExecuteProgram("/bin/sh", {"-c", "exit 86"});
+        const auto killed = ExecuteProgram("/bin/sh", {"-c", "kill -9 $$"});
+        const auto missing = ExecuteProgram("/no/such", {});
+        const bool right = exited->code == 86 && !killed->code &&
+                           missing.Error() == std::errc::no_such_file_or_directory;
+        return right ? 0 : 1;
+    });
+    EXPECT_EQ(parent.ExitCode(), 0);
+}
+
+int WaitWithCleanUp() {
+    struct CleanUp {
+        ~CleanUp() { ReportLine("убрано"); }
+    } const cleanUp;
+    return ReadKey().Code();
+}
+
+TEST(Program, UnwindsWhenItsConsoleClosesOrASignalComes) {
+    Running closed(WaitWithCleanUp);
+    closed.CloseConsole();
+    EXPECT_EQ(closed.Output(), "убрано\n");
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        Running signalled(WaitWithCleanUp);
+        signalled.Signal(signal);
+        EXPECT_EQ(signalled.ExitCode(), 128 + signal);
+        EXPECT_EQ(signalled.Output(), "убрано\n");
+    }
+}
+
+TEST(Program, ExhaustedMemoryEndsItWithAMessage) {
+    const Running greedy([]() -> int { throw std::bad_alloc(); });
+    EXPECT_EQ(greedy.ExitCode(), 203);
+    EXPECT_EQ(greedy.Output(), "\aНет ПАМЯТИ !!!\n");
+}
+
+TEST(Program, APrinterPathThatCannotBeWrittenIsNotReady) {
+    const auto print = [] { return static_cast<int>(PrinterSend("abc")); };
+    EXPECT_EQ(Running(print).Printed(), "abc");
+    EXPECT_EQ(Running(print, {.environment = {{"V2K_PRINTER", "/no/such/port"}}}).ExitCode(), 3);
+}
+
+}  // namespace
+}  // namespace v2k::test

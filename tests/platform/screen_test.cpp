@@ -1,0 +1,85 @@
+#include <climits>
+
+#include "platform/ansi.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
+#include "support/running.h"
+
+namespace v2k::test {
+namespace {
+
+using namespace std::string_literals;
+
+Screenshot Drawn(const std::function<void()>& draw) {
+    return Running([&] {
+               draw();
+               return 0;
+           })
+        .Screen();
+}
+
+TEST(TextScreen, RunningTextWrapsAndScrollsInsideItsWindow) {
+    const Screenshot screen = Drawn([] {
+        WriteAt({79, 25}, "clipped");
+        SetOutputWindow({2, 2, 3, 2});
+        Write("lost\rabcdX\be");
+    });
+    EXPECT_EQ(screen.Picture({1, 1, 5, 4}), "\n abc\n de\n\n");
+    EXPECT_EQ(screen.Cursor(), (Point{4, 3}));
+    EXPECT_EQ(screen.Locate("cl"), (Point{79, 25}));
+}
+
+TEST(TextScreen, AnsiSequencesSetColoursAndMoveTheCursor) {
+    const Screenshot screen = Drawn([] {
+        WriteAnsi("gone\033[41m\033[2J\033[1m\033[33m\033[44mab\033[sXY\033[u\033[0mcc\033[Dd");
+    });
+    EXPECT_EQ(screen.Row(1), "abcd");
+    EXPECT_EQ(screen.ColorsOf("ab"), 0x1E);
+    EXPECT_EQ(screen.ColorsOf("cd"), 0x07);
+    EXPECT_EQ(screen.ColorsAt({80, 25}), 0x47);
+}
+
+TEST(Graphics, LinesHaveTheirStyleAndAreClipped) {
+    const Screenshot screen = Drawn([] {
+        SetVideoMode(VideoMode::Vga640x350);
+        Line({INT_MIN, 5}, {INT_MAX, 5});
+        SetLineStyle(LineStyle::Dotted);
+        Line({0, 20}, {159, 20});
+        SetLineStyle(LineStyle::Solid, Thickness::Thick);
+        Line({100, 340}, {100, 1000});
+    });
+    EXPECT_EQ(screen.LitPixels({0, 5, 640, 1}), 640);
+    EXPECT_EQ(screen.LitPixels({0, 20, 640, 1}), 80);
+    EXPECT_EQ(screen.LitPixels({0, 300, 640, 180}), 3 * 10);
+}
+
+TEST(Graphics, TextInBlackErasesItsLabel) {
+    const Screenshot screen = Drawn([] {
+        SetVideoMode(VideoMode::Vga640x480);
+        OutTextXY({10, 10}, "old");
+        OutTextXY({10, 100}, "Ось"_cp);
+        SetColor(kBlack);
+        OutTextXY({10, 10}, "old");
+    });
+    EXPECT_THAT(screen.Labels(), testing::ElementsAre("Ось"));
+    EXPECT_EQ(screen.LitPixels({0, 0, 640, 100}), 0);
+    EXPECT_GT(screen.LitPixels({10, 100, 24, 8}), 30);
+}
+
+TEST(Graphics, AnImageIsFourPlanesARow) {
+    // Two pixels in one row, of colours 1100 and 0101.
+    const Bytes image = "\x01\0\0\0\x80\xC0\x00\x40"s;
+    const Running program([&] {
+        SetVideoMode(VideoMode::Vga640x480);
+        PutImage({300, 7}, image);
+        PutImage({0, 0}, "\xFF\xFF\xFF\xFFtoo short");
+        return GetImage({300, 7, 2, 1}) == image ? 0 : 1;
+    });
+    EXPECT_EQ(program.ExitCode(), 0);
+    EXPECT_EQ(program.Screen().Pixel({300, 7}), kLightRed);
+    EXPECT_EQ(program.Screen().Pixel({301, 7}), kMagenta);
+    EXPECT_EQ(program.Screen().LitPixels({0, 0, 640, 480}), 2);
+}
+
+}  // namespace
+}  // namespace v2k::test
