@@ -1,0 +1,52 @@
+#include "toolkit/file_chooser.h"
+
+#include "toolkit/file_browser.h"
+#include "toolkit/list_window.h"
+
+namespace v2k {
+namespace {
+
+constexpr int kNameField = kFieldNumberBase + 1;
+constexpr ListGrid kGrid = {.columns = 3, .rows = 10, .textWidth = 12, .stride = 13};
+constexpr Point kInfoLine = {2, 15};
+constexpr int kInfoWidth = 40;
+
+Text Joined(int first, int second, int third, char separator) {
+    return std::to_string(first) + separator + std::to_string(second) + separator +
+           std::to_string(third);
+}
+
+Text FileInfoLine(const DirEntry& entry) {
+    std::tm time = {};
+    localtime_r(&entry.modified, &time);
+    return FitToWidth(TextFromPath(entry.name), kGrid.textWidth) + ' ' +
+           PadRight(FormatReal(entry.size, 7), 8) +
+           PadRight(Joined(time.tm_mday, time.tm_mon + 1, time.tm_year + 1900, '.'), 11) +
+           Joined(time.tm_hour, time.tm_min, time.tm_sec, ':');
+}
+
+}  // namespace
+
+std::optional<Path> ChooseFile(const Path& proposal) {
+    FileBrowser browser(proposal);
+    Text name;
+    ListWindow window({.width = 42, .height = 15}, "Выбор  файла"_cp);
+    window.AddStringFields({&name}, {.column = 6, .width = 31}, kLongestPath);
+    window.WriteFormText("\r\n  " + StringField(" Имя "_cp) + "\n\n\r  ");
+    window.SetupListWindow(
+        kGrid, [&](std::optional<int> entry) { return browser.CellText(entry, kGrid.textWidth); },
+        [&](std::optional<int> entry) {
+            const Text line = entry ? FileInfoLine(browser.Entries()[*entry]) : Text();
+            WriteAt(window.ToScreen(kInfoLine), FitToWidth(line, kInfoWidth));
+        });
+    for (int item = kNameField;;) {
+        name = browser.NameText();
+        window.FillListWindow(static_cast<int>(browser.Entries().size()));
+        item = window.RunForm(item);
+        const auto entry = window.CurrentRecord();
+        if (item == kCancelled || (item == kListCellNumber && !entry)) return std::nullopt;
+        if (auto file = entry ? browser.AcceptEntry(*entry) : browser.AcceptName(name)) return file;
+    }
+}
+
+}  // namespace v2k

@@ -1,0 +1,28 @@
+#include "toolkit/file_messages.h"
+
+namespace v2k {
+namespace {
+
+/// The end of a long path is what tells the file.
+Text ShortName(const Path& path) {
+    constexpr std::size_t kLongest = 56;
+    const Text name = TextFromPath(path);
+    return name.size() <= kLongest ? name : "..." + name.substr(name.size() - kLongest);
+}
+
+Text FailureText(TextLiteral what, const Path& path, std::error_code error, TextLiteral advice) {
+    return what + '\n' + ShortName(path) + "\nПричина: "_cp + FileErrorText(error) + ".\n" + advice;
+}
+
+}  // namespace
+
+Text ReadFailureText(const Path& path, std::error_code error) {
+    return FailureText("Не удалось прочитать файл"_cp, path, error, "Выберите другой файл."_cp);
+}
+
+Text WriteFailureText(const Path& path, std::error_code error) {
+    return FailureText("Не удалось записать файл"_cp, path, error,
+                       "Проверьте диск и каталог и повторите."_cp);
+}
+
+}  // namespace v2k

@@ -1,0 +1,82 @@
+#include "toolkit/status_line.h"
+
+#include "platform/text_screen.h"
+#include "toolkit/graphics_mode.h"
+
+namespace v2k {
+namespace {
+
+constexpr Rect kRow = {1, kRows, kColumns, 1};
+constexpr Attribute kPlain = Colors(kBlack, kLightGray);
+constexpr Attribute kLabel = Colors(kRed, kLightGray);
+constexpr Attribute kPressedLabel = Colors(kLightGreen, kMagenta);
+
+const StatusLineText* current = nullptr;
+/// A graph covers a line that was drawn in text mode, labels and all.
+bool drawnInGraphics = false;
+
+struct Hit {
+    Key key;
+    Rect cells;
+};
+
+/// A label takes a blank, its characters and the blank that parts it from the next.
+int WidthOf(const StatusLabel& label) { return std::ssize(label.label) + 2; }
+
+std::optional<Hit> LabelAt(Point cell) {
+    Rect cells = kRow;
+    for (const StatusLabel& label : current->labels) {
+        cells.width = WidthOf(label);
+        if (&label == &current->labels.back()) cells.width += std::ssize(current->text);
+        if (cells.Contains(cell)) return Hit{label.key, cells};
+        cells.x += cells.width;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+StatusLine::StatusLine(StatusLineText content) : content_(std::move(content)), below_(current) {
+    current = &content_;
+    DrawStatusLine();
+}
+
+StatusLine::~StatusLine() {
+    current = below_;
+    DrawStatusLine();
+}
+
+void DrawStatusLine() {
+    ShowStatusText({});
+    drawnInGraphics = InGraphicsMode();
+    if (current == nullptr) return;
+    Point at = kRow.TopLeft();
+    for (const StatusLabel& label : current->labels) {
+        WriteAt(at, ' ' + label.label, kLabel);
+        at.x += WidthOf(label);
+    }
+    if (!current->labels.empty()) --at.x;
+    WriteAt(at, current->text, kPlain);
+}
+
+void ShowStatusText(TextView text) { WriteAt(kRow.TopLeft(), PadRight(text, kColumns), kPlain); }
+
+bool IsOnStatusLine(const InputEvent& event) {
+    return event.IsRawMouse() && kRow.Contains(event.cell) && current != nullptr &&
+           drawnInGraphics == InGraphicsMode();
+}
+
+InputEvent HandleStatusLineMouse(const InputEvent& event) {
+    const auto hit = LabelAt(event.cell);
+    if (hit && event.EndsClick()) {
+        ForgetPress();
+        return InputEvent::Of(hit->key);
+    }
+    const SavedRect unlit = SaveScreenRect(kRow);
+    if (hit) FillAttribute(hit->cells.TopLeft(), hit->cells.width, kPressedLabel);
+    const InputEvent next = PollEvent(kNever).value();
+    RestoreScreenRect(unlit, kRow.TopLeft());
+    return next;
+}
+
+}  // namespace v2k

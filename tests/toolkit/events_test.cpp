@@ -1,0 +1,56 @@
+#include "toolkit/events.h"
+
+#include "platform/text_screen.h"
+#include "support/running.h"
+#include "toolkit/status_line.h"
+#include "toolkit/wait_key.h"
+
+namespace v2k::test {
+namespace {
+
+int ListEventKinds() {
+    while (true) Write(std::to_string(static_cast<int>(WaitEvent().kind)) + ' ');
+}
+
+TEST(Events, AHeldButtonIsPressedHeldMovedAndReleased) {
+    Running events(ListEventKinds);
+    events.Mouse({kLeftButton, {100, 100}});
+    events.Advance(2 * kTick);
+    EXPECT_EQ(events.Screen().Row(1), "");
+    events.Advance(9 * kTick);
+    events.MouseDrag({40, 3});
+    events.Mouse({kLeftButton | kRightButton, {312, 16}});
+    events.MouseUp();
+    EXPECT_EQ(events.Screen().Row(1), "130 132 132 131 133");
+}
+
+TEST(Events, NoQuickClickIsLostAndOnlyTwoOnOneCellAreDouble) {
+    Running events(ListEventKinds);
+    events.DoubleClick({5, 5});
+    events.Mouse({kLeftButton, {0, 0}});
+    events.MouseUp();
+    events.Mouse({kLeftButton, {80, 0}});
+    events.MouseUp();
+    events.Press('k');
+    EXPECT_EQ(events.Screen().Row(1), "134 133 130 133 130 133 1");
+}
+
+TEST(StatusLine, ALabelLightsUpWhilePressedAndGivesItsKeyOnce) {
+    Running program([]() -> int {
+        const StatusLine line({{{F3, "Ф3 Раз"_cp}, {Esc, "Esc"_cp}}, " Выход"_cp});
+        while (true) Write(std::to_string(WaitKey()) + ' ');
+    });
+    EXPECT_EQ(program.Screen().Row(25), " Ф3 Раз  Esc Выход");
+    EXPECT_EQ(program.Screen().ColorsOf("Esc"), 0x74);
+    EXPECT_EQ(program.Screen().ColorsOf("Выход"), 0x70);
+    program.MouseDown({3, 25});
+    EXPECT_EQ(program.Screen().ColorsOf("Раз"), 0x5A);
+    program.MouseUp();
+    program.DoubleClick(program.Screen().Locate("Выход"));
+    program.Click({70, 25});
+    EXPECT_EQ(program.Screen().Row(1), "61 27");
+    EXPECT_EQ(program.Screen().ColorsOf("Раз"), 0x74);
+}
+
+}  // namespace
+}  // namespace v2k::test

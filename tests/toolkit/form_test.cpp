@@ -1,0 +1,115 @@
+#include "base/number_text.h"
+#include "support/running.h"
+#include "toolkit/input_form.h"
+
+namespace v2k::test {
+namespace {
+
+/// Reports the variables as "real count name flag kind changed".
+int RunSampleForm() {
+    Real48 real = 12.3456789;
+    int count = 99;
+    Text name = "abcdefghijklmno";
+    bool flag = false;
+    int kind = 5;
+    InputForm form({.x = 2, .y = 2, .width = 24, .height = 5});
+    form.AddRealFields({&real}, {.column = 7, .width = 5});
+    form.AddIntegerFields({&count}, {.column = 7, .width = 5}, {1, 10});
+    form.AddStringFields({&name}, {.column = 7, .width = 10});
+    form.BindChoices({&flag, &kind});
+    form.WriteFormText(RealField("Real") + kNextRow + IntegerField("Count") + kNextRow +
+                       StringField("Name") + kNextRow + CheckBox("Flag") + kNextRow + Radio("P") +
+                       ' ' + LastRadio("PI"));
+    const int result = form.RunForm(21);
+    ReportLine(FormatReal(real, 12) + ' ' + std::to_string(count) + ' ' + name +
+               (flag ? " on " : " off ") + std::to_string(kind) +
+               (form.Changed() ? " changed" : ""));
+    return result;
+}
+
+TEST(Form, ShowsItsVariablesBroughtIntoRange) {
+    const Running form(RunSampleForm);
+    EXPECT_EQ('\n' + form.Screen().Picture({2, 2, 24, 5}), R"(
+Real   12.35
+Count  1
+Name   abcdefghij▶
+[ ] Flag
+(*) P ( ) PI
+)");
+    EXPECT_EQ(form.Screen().ColorsOf("12.35"), 0x2F);
+    EXPECT_EQ(form.Screen().ColorsOf("abc"), 0x1F);
+}
+
+TEST(Form, EditsCopiesAndStoresThemUnlessCancelled) {
+    const std::tuple<std::vector<Key>, int, const char*> cases[] = {
+        {{Enter, Enter}, 22, "12.3456789 1 abcdefghijklmno off 1 changed"},
+        {{End, Left, CtrlEnter}, 21, "12.3456789 1 abcdefghijklmno off 1 changed"},
+        {{'7', Enter, '8', Tab, 'x', Esc}, 0, "12.3456789 1 abcdefghijklmno off 5"},
+        {{'1', 'e', '3', Enter, '8', Tab, 'x', Enter}, 23, "1000 8 x off 1 changed"},
+        {{End, '7', Home, Del, CtrlEnter}, 21, "2.357 1 abcdefghijklmno off 1 changed"},
+        {{Down, Down, End, Backspace, '!', Tab, Space, Down, Tab, Space, Enter},
+         2,
+         "12.3456789 1 abcdefghijklmn! on 2 changed"},
+    };
+    for (const auto& [keys, result, variables] : cases) {
+        Running form(RunSampleForm);
+        form.Press(keys);
+        EXPECT_EQ(form.ExitCode(), result) << variables;
+        EXPECT_EQ(form.Output(), std::string(variables) + '\n');
+    }
+}
+
+TEST(Form, KeepsTheUserInAFieldUntilItIsValid) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1e39\n", "         Ощибка преобразования строки в число"},
+        {"1\b\t", "         Необходимо ввести число"},
+        {",", "     Клавиша не используется"},
+        {"\n0\n", "         Число не может быть меньше 1"},
+        {"\n11\t", "         Число не может быть больше 10"},
+    };
+    for (const auto& [typed, message] : cases) {
+        Running form(RunSampleForm);
+        form.Type(typed);
+        EXPECT_EQ(form.Screen().Row(25), message);
+        form.Press(Left);
+        EXPECT_THAT(form.Screen(), Shows("Esc Выход"));
+    }
+}
+
+TEST(Form, ALongTextScrollsAndStopsAtItsLimit) {
+    Running form(RunSampleForm);
+    form.Press({Down, Down, End});
+    EXPECT_THAT(form.Screen(), Shows("◀ghijklmno "));
+    form.Type(Text(100, 'z') + '\n');
+    EXPECT_THAT(form.Output(), testing::HasSubstr(" abcdefghijklmno" + Text(64, 'z') + ' '));
+}
+
+TEST(Form, TakesClicksOnMarksInputAreasAndPrompts) {
+    Running form(RunSampleForm);
+    form.Click("[ ]");
+    form.Click("PI");
+    form.Click("abc");
+    form.Press('x');
+    form.Click("Count");
+    EXPECT_EQ(form.ExitCode(), 22);
+    EXPECT_EQ(form.Output(), "12.3456789 1 x on 2 changed\n");
+}
+
+TEST(Form, AReferenceIsStoredBelowThePlainNumbers) {
+    Running form([] {
+        int value = 500;
+        InputForm input({.width = 20, .height = 1});
+        input.AddIntegerFields({&value}, {.column = 3, .width = 5}, {1, 10});
+        input.WriteFormText(markup::Enclosed(markup::kReferenceField, "N"));
+        input.RunForm(21);
+        return value + 16384;
+    });
+    EXPECT_THAT(form.Screen(), Shows("N  * "));
+    form.Type("*11\n");
+    EXPECT_THAT(form.Screen(), Shows("Конструкция выходит"));
+    form.Type("\b\b3\n");
+    EXPECT_EQ(form.ExitCode(), 3);
+}
+
+}  // namespace
+}  // namespace v2k::test
