@@ -21,6 +21,7 @@ enum class SynthesisStartMode : char {
 // The synthesis program's exit codes.
 
 inline constexpr int kExitQuit = 0;
+inline constexpr int kExitAbort = 1;
 inline constexpr int kExitUsage = 2;
 /// Plus the number, from 1 to 6, of the scheme to open in the analyser; alone, it opens nothing.
 inline constexpr int kExitScheme = 10;

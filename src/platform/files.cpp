@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kDraftPrefix = ".v2k-";
+
 std::error_code UnlessPlainFile(const struct stat& status) {
     if (S_ISREG(status.st_mode)) return {};
     return make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
@@ -30,7 +32,7 @@ Path FollowLink(const Path& path) {
 Path NewDraftBeside(const Path& target) {
     static int count = 0;
     return target.parent_path() /
-           (".v2k-" + std::to_string(getpid()) + '-' + std::to_string(++count));
+           (kDraftPrefix + std::to_string(getpid()) + '-' + std::to_string(++count));
 }
 
 std::optional<DirEntry> Describe(const Path& path) {
@@ -104,6 +106,8 @@ std::error_code PreparedFile::Commit() {
     draft_.clear();
     return {};
 }
+
+bool IsDraftName(const Path& name) { return name.native().starts_with(kDraftPrefix); }
 
 std::vector<DirEntry> ReadDirectory(const Path& directory, const Path& mask) {
     const Path resolved = ResolvePath(directory);

@@ -45,6 +45,9 @@ private:
     std::error_code error_;
 };
 
+/// The name of a prepared file, such as a killed program leaves behind.
+bool IsDraftName(const Path& name);
+
 struct DirEntry {
     Path name;
     bool isDirectory = false;

@@ -1,0 +1,85 @@
+#include "launcher/analyser_runs.h"
+
+#include <array>
+
+#include "launcher/run_program.h"
+#include "platform/input.h"
+
+namespace v2k::launcher {
+namespace {
+
+using protocol::DriveInput;
+using protocol::Mechanics;
+using protocol::ResultNames;
+
+struct PreparedScheme {
+    const char* name;
+    Mechanics mechanics;
+};
+
+constexpr std::array<PreparedScheme, kSchemeCount> kSchemes = {{
+    {"V2K-1M", Mechanics::OneMass},
+    {"N2K-1M", Mechanics::OneMass},
+    {"V2K-2M", Mechanics::TwoMass},
+    {"N2K-2M", Mechanics::TwoMass},
+    {"V2K-OC", Mechanics::Feedback},
+    {"N2K-OC", Mechanics::Feedback},
+}};
+
+constexpr const char* kAnalyser = "Lodvin";
+/// The analyser's argument for graphs of 640 x 350.
+constexpr const char* kMediumGraphics = "2";
+
+constexpr std::array kAnalyserKeys = {
+    key::Enter,                                      // load the scheme of the command line
+    key::F10,                                        // from the editor to the menu
+    key::Right, key::Right, key::Right, key::Enter,  // "Анализ"
+    key::Up,    key::Enter,                          // "Расчет" writes the result files
+    key::Right, key::Right, key::Enter,              // "Выход"
+};
+
+void RunUnattended(const PreparedScheme& scheme) {
+    Arguments arguments = {scheme.name};
+    if (scheme.mechanics != Mechanics::OneMass) arguments.emplace_back(kMediumGraphics);
+    ClearKeyboardBuffer();
+    for (const Key key : kAnalyserKeys) PushKey(key);
+    RunProgram(kAnalyser, arguments);
+    ClearKeyboardBuffer();
+}
+
+void RemoveResults(Mechanics mechanics, DriveInput input) {
+    std::error_code missing;
+    for (const std::string& name : ResultNames(mechanics, input)) {
+        std::filesystem::remove(name, missing);
+    }
+}
+
+/// The schemes always write under the names of the reference's results.
+void FileAsLoadResults(Mechanics mechanics) {
+    const auto written = ResultNames(mechanics, DriveInput::Reference);
+    const auto wanted = ResultNames(mechanics, DriveInput::Load);
+    std::error_code missing;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        std::filesystem::rename(written[i], wanted[i], missing);
+    }
+}
+
+}  // namespace
+
+void RunAnalyserDialog(int scheme) {
+    RunProgram(kAnalyser, {kSchemes.at(scheme - 1).name, kMediumGraphics});
+}
+
+void RunAutomaticPass(Mechanics elastic, DriveInput input) {
+    for (const Mechanics mechanics : {Mechanics::OneMass, elastic}) {
+        // A run that fails must leave no result, not an old one.
+        RemoveResults(mechanics, DriveInput::Reference);
+        if (input == DriveInput::Load) RemoveResults(mechanics, DriveInput::Load);
+        for (const PreparedScheme& scheme : kSchemes) {
+            if (scheme.mechanics == mechanics) RunUnattended(scheme);
+        }
+        if (input == DriveInput::Load) FileAsLoadResults(mechanics);
+    }
+}
+
+}  // namespace v2k::launcher

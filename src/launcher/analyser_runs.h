@@ -1,0 +1,17 @@
+// Runs of the analyser on the prepared schemes in the current directory.
+#pragma once
+
+#include "launcher/result_names.h"
+
+namespace v2k::launcher {
+
+inline constexpr int kSchemeCount = 6;
+
+/// Opens a scheme, numbered from 1, for the user to work with.
+void RunAnalyserDialog(int scheme);
+
+/// Works the analyser by queued keys, over the one-mass schemes and the given elastic ones. The
+/// link files must already make `input` the only active one.
+void RunAutomaticPass(protocol::Mechanics elastic, protocol::DriveInput input);
+
+}  // namespace v2k::launcher

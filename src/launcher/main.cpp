@@ -1,0 +1,107 @@
+// V2KRUN: runs the synthesis program again and again, and between its runs whatever it asks for.
+#include "launcher/analyser_runs.h"
+#include "launcher/protocol.h"
+#include "launcher/run_program.h"
+#include "launcher/work_directory.h"
+#include "platform/clock.h"
+
+namespace v2k::launcher {
+namespace {
+
+using namespace protocol;
+using Mode = SynthesisStartMode;
+
+constexpr int kExitFailure = 2;
+
+/// So many deaths in a row, each so soon after the start, will not stop by themselves.
+constexpr int kMostQuickDeaths = 3;
+constexpr Duration kQuickDeath = std::chrono::seconds(2);
+
+struct AutomaticPass {
+    int code;
+    Mechanics elastic;
+    DriveInput input;
+    Mode next;
+};
+
+constexpr AutomaticPass kAutomaticPasses[] = {
+    {kExitFeedbackLoadPass, Mechanics::Feedback, DriveInput::Load, Mode::FeedbackReference},
+    {kExitFeedbackReferencePass, Mechanics::Feedback, DriveInput::Reference, Mode::MainMenu},
+    {kExitTwoMassLoadPass, Mechanics::TwoMass, DriveInput::Load, Mode::TwoMassReference},
+    {kExitTwoMassReferencePass, Mechanics::TwoMass, DriveInput::Reference, Mode::MainMenu},
+};
+
+/// The numbers just outside the table start the program without a function.
+Mode RunDynamics(int result) {
+    const bool named = result >= 1 && result <= kResultCount;
+    RunProgram("Holtav", {named ? ResultName(result) : "?????r.prf"});
+    return named ? Mode::TransferFunctionMenu : Mode::MainMenu;
+}
+
+/// Does what the code asks for and tells where to resume; empty for a code that asks for nothing.
+std::optional<Mode> Obey(int code) {
+    if (code >= kExitScheme && code <= kExitScheme + kSchemeCount) {
+        if (code != kExitScheme) RunAnalyserDialog(code - kExitScheme);
+        return Mode::MainMenu;
+    }
+    if (code == kExitLoopCheck) {
+        RunProgram("V2Kkont", {std::string(kWorkDataFile)});
+        return Mode::MainMenu;
+    }
+    if (code >= kExitResult && code <= kExitResult + kResultCount + 2) {
+        return RunDynamics(code - kExitResult);
+    }
+    for (const AutomaticPass& pass : kAutomaticPasses) {
+        if (code != pass.code) continue;
+        RunAutomaticPass(pass.elastic, pass.input);
+        return pass.next;
+    }
+    return std::nullopt;
+}
+
+Path FirstDataFile(const Arguments& arguments) {
+    if (arguments.empty()) return ProgramDirectory() / kWorkDataFile;
+    Path file = StartDirectory() / arguments.front();
+    if (const auto readable = ReadFile(file, 1); !readable) {
+        throw Failure{"Не удалось прочитать " + file.string() + ": " +
+                      ToUtf8(FileErrorText(readable.Error())) + ". Укажите другой файл данных."};
+    }
+    return file;
+}
+
+ExitStatus RunSynthesis(WorkDirectory& work, const Path& dataFile, Mode mode) {
+    const WorkDirectory::WritingLinks writing(work);
+    return RunProgram("V2K.EXE", {dataFile, {static_cast<char>(mode)}});
+}
+
+void RunPackage(Path dataFile) {
+    WorkDirectory work;
+    Mode mode = Mode::FirstStart;
+    for (int quickDeaths = 0; quickDeaths < kMostQuickDeaths;) {
+        const Instant started = Now();
+        const std::optional<int> code = RunSynthesis(work, dataFile, mode).code;
+        if (code == kExitQuit || code == kExitAbort) return;
+        const bool quick = Now() - started < kQuickDeath;
+        const std::optional<Mode> next = code ? Obey(*code) : std::nullopt;
+        quickDeaths = !next && quick ? quickDeaths + 1 : 0;
+        mode = next.value_or(Mode::MainMenu);
+        // A run that died before it handed its data over must not cost the user's file.
+        if (next) dataFile = kWorkDataFile;
+    }
+    throw Failure{"Программа V2K.EXE не работает. Соберите пакет заново."};
+}
+
+int LauncherMain(const Arguments& arguments) {
+    try {
+        RunPackage(FirstDataFile(arguments));
+        return 0;
+    } catch (const Failure& failure) {
+        ReportLine(failure.line);
+        return kExitFailure;
+    }
+}
+
+}  // namespace
+}  // namespace v2k::launcher
+
+int main(int argc, char** argv) { return v2k::RunMain(argc, argv, v2k::launcher::LauncherMain); }

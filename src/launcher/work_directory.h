@@ -1,0 +1,51 @@
+// The directory in which the programs of one run hand each other their files.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/files.h"
+
+namespace v2k::launcher {
+
+class WorkDirectory {
+public:
+    /// Makes it under TMP, TEMP or the start directory, with the prepared schemes in it, and makes
+    /// it current. Throws a Failure when it cannot be made.
+    WorkDirectory();
+    WorkDirectory(const WorkDirectory&) = delete;
+    WorkDirectory& operator=(const WorkDirectory&) = delete;
+    /// Moves what the user made to the start directory, and removes the rest. If something cannot
+    /// be moved, the directory stays.
+    ~WorkDirectory();
+
+    /// While this lives, every .prf file that appears is a link file, not the user's work.
+    class WritingLinks {
+    public:
+        explicit WritingLinks(WorkDirectory& work) : work_(work), before_(work.Names()) {}
+        WritingLinks(const WritingLinks&) = delete;
+        WritingLinks& operator=(const WritingLinks&) = delete;
+        ~WritingLinks();
+
+    private:
+        WorkDirectory& work_;
+        std::set<Path> before_;
+    };
+
+private:
+    /// Files by their stem: a drawing and its table belong together.
+    using Families = std::map<Path, std::vector<Path>>;
+
+    std::set<Path> Names() const;
+    void CopySchemes();
+    bool IsUsersWork(const Path& name) const;
+    Families UsersWork() const;
+    bool Rescue(const Path& stem, const std::vector<Path>& family) const;
+
+    Path path_;
+    std::set<Path> ownFiles_;
+    /// As they were copied; a scheme that differs has been edited.
+    std::map<Path, Bytes> schemes_;
+};
+
+}  // namespace v2k::launcher
