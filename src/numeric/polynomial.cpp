@@ -1,0 +1,82 @@
+#include "numeric/polynomial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace v2k {
+namespace {
+
+int LargestTerm(const WidePolynomial& p, Extended radius) {
+    int largest = 0;
+    Extended largestSize = 0;
+    Extended power = 1;
+    for (int i = 0; i < std::ssize(p); ++i, power *= radius) {
+        if (const Extended size = std::abs(p[i]) * power; size > largestSize) {
+            largest = i;
+            largestSize = size;
+        }
+    }
+    return largest;
+}
+
+/// The monic polynomial of a real root, or of a conjugate pair.
+WidePolynomial FactorOf(Complex root) {
+    if (root.imag() == 0) return {-root.real(), 1};
+    return {std::norm(root), -2 * root.real(), 1};
+}
+
+}  // namespace
+
+WidePolynomial Trimmed(WidePolynomial p) {
+    while (!p.empty() && p.back() == 0) p.pop_back();
+    return p;
+}
+
+WidePolynomial Widened(const Polynomial& p) {
+    WidePolynomial wide(p.size());
+    std::ranges::transform(p, wide.begin(), &Real48::Wide);
+    return Trimmed(std::move(wide));
+}
+
+WidePolynomial MultiplyPolynomialsExt(const WidePolynomial& a, const WidePolynomial& b) {
+    if (a.empty() || b.empty()) return {};
+    WidePolynomial product(a.size() + b.size() - 1);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = 0; j < b.size(); ++j) product[i + j] += a[i] * b[j];
+    }
+    return product;
+}
+
+Complex EvaluatePolynomialComplex(const WidePolynomial& p, Complex z) {
+    Complex value = 0;
+    for (auto i = std::ssize(p) - 1; i >= 0; --i) value = value * z + p[i];
+    return value;
+}
+
+Extended SumOfTermSizes(const WidePolynomial& p, Extended radius) {
+    Extended sum = 0;
+    for (auto i = std::ssize(p) - 1; i >= 0; --i) sum = sum * radius + std::abs(p[i]);
+    return sum;
+}
+
+WidePolynomial Deflated(const WidePolynomial& p, Complex root) {
+    const WidePolynomial factor = FactorOf(root);
+    const int degree = std::ssize(factor) - 1;
+    const int size = std::max<int>(std::ssize(p) - degree, 0);
+    const int meeting = std::min(LargestTerm(p, std::sqrt(std::norm(root))), size);
+    WidePolynomial quotient(size);
+    for (int k = size - 1; k >= meeting; --k) {
+        quotient[k] = p[k + degree];
+        for (int i = 1; i <= degree && k + i < size; ++i) {
+            quotient[k] -= factor[degree - i] * quotient[k + i];
+        }
+    }
+    for (int k = 0; k < meeting; ++k) {
+        quotient[k] = p[k];
+        for (int i = 1; i <= std::min(degree, k); ++i) quotient[k] -= factor[i] * quotient[k - i];
+        quotient[k] /= factor[0];
+    }
+    return quotient;
+}
+
+}  // namespace v2k

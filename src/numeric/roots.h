@@ -1,0 +1,58 @@
+// All roots of a polynomial with real coefficients, and how each is shown as it is found.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/number_format.h"
+#include "numeric/polynomial.h"
+
+namespace v2k {
+
+struct Root {
+    Real48 re;
+    Real48 im;
+
+    friend bool operator==(const Root&, const Root&) = default;
+};
+
+/// As many roots as the true degree, the first one found at the back: roots at the origin, before
+/// them those of the iteration, and at the front the last one or two. The members of a conjugate
+/// pair are neighbours; a real root has im = 0 exactly; a repeated root is repeated exactly.
+using RootList = std::vector<Root>;
+
+struct RootOptions {
+    /// The relative error of the coefficients. Roots that it cannot tell apart are one repeated
+    /// root, and a real part that it cannot tell from zero is zero.
+    Extended uncertainty = Real48::Epsilon();
+    /// A root is real unless |im| is above this share of |re|.
+    Extended pairTolerance = 1e-5L;
+};
+
+/// A real root, or a conjugate pair, for the user's eyes.
+struct RootEcho {
+    /// As stored; of a pair, the member with the positive imaginary part.
+    Root root;
+    /// Without the digits that are in doubt.
+    Root rounded;
+    /// Not even the first digit is sure: such a root is marked with "!", and is not rounded.
+    bool inDoubt = false;
+
+    /// Such a root is read off the coefficients; it takes no search.
+    bool AtOrigin() const { return root == Root{}; }
+};
+
+/// Called once for each real root and once for each pair, in the order found.
+using RootListener = std::function<void(const RootEcho&)>;
+
+/// A constant, zero included, has no roots. A root beyond the six-byte range stops at its end.
+RootList FindPolynomialRoots(const Polynomial& p, const RootListener& echo = {},
+                             const RootOptions& options = {});
+
+/// The same roots in the same order, in full range and precision.
+std::vector<Complex> FindWideRoots(const WidePolynomial& p, const RootOptions& options = {});
+
+/// "-2", or "-1 +-j1.7320508" for a pair.
+Text RootEchoText(const RootEcho& echo, const NumberStyle& style = {});
+
+}  // namespace v2k

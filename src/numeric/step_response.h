@@ -1,0 +1,66 @@
+// The response h(t) of a transfer function to a unit step, as a sum of exponential terms, and the
+// ranges of time and frequency over which a function is worth looking at.
+#pragma once
+
+#include <vector>
+
+#include "base/result.h"
+#include "numeric/roots.h"
+
+namespace v2k {
+
+struct RecommendedRanges {
+    Real48 endTime;
+    Real48 endFrequency;
+};
+
+/// From the slowest pole that is not unstable; 1 and 100 if that lies on the axis, or there is
+/// none.
+RecommendedRanges ComputeRecommendedRanges(const RootList& poles);
+
+/// amplitude * t^power * exp(decay * t) * cos(frequency * t - phase), the phase in radians. A term
+/// with frequency 0 has phase 0. Only repeated or close poles give a power above 0.
+struct StepTerm {
+    Extended amplitude = 0;
+    int power = 0;
+    Extended decay = 0;
+    Extended frequency = 0;
+    Extended phase = 0;
+};
+
+/// The constant term first, then those of the poles in their stored order.
+using StepResponseTerms = std::vector<StepTerm>;
+
+struct StepResponse {
+    StepResponseTerms terms;
+    /// A pole lies on the imaginary axis, next to it, or to its right.
+    bool noSteadyState = false;
+
+    /// Means nothing when there is no steady state.
+    Real48 SteadyValue() const { return terms.front().amplitude; }
+};
+
+enum class NoStepResponse { ZeroDenominator, NumeratorOfHigherDegree };
+
+/// For the user: what is wrong with the function, in one line of at most 60 characters.
+Text NoStepResponseText(NoStepResponse reason);
+
+/// Finds the poles itself, to more digits than a RootList holds. Leading zero coefficients do not
+/// count; a zero numerator gives h = 0.
+Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function);
+
+/// 0 before the step, at t < 0. A response that outgrows the six-byte range stops at its end.
+Real48 StepResponseAt(const StepResponse& response, Real48 t);
+
+/// The largest |h| among the values of a table; the first of equals.
+struct StepPeak {
+    Real48 largest;
+    bool positive = false;
+    Real48 time;
+
+    void Note(Real48 t, Real48 h) {
+        if (Abs(h) > largest) *this = {Abs(h), h > 0, t};
+    }
+};
+
+}  // namespace v2k
