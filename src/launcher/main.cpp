@@ -79,10 +79,10 @@ void RunPackage(Path dataFile) {
     Mode mode = Mode::FirstStart;
     for (int quickDeaths = 0; quickDeaths < kMostQuickDeaths;) {
         const Instant started = Now();
-        const std::optional<int> code = RunSynthesis(work, dataFile, mode).code;
+        const int code = RunSynthesis(work, dataFile, mode).code.value_or(kExitInternalError);
         if (code == kExitQuit || code == kExitAbort) return;
         const bool quick = Now() - started < kQuickDeath;
-        const std::optional<Mode> next = code ? Obey(*code) : std::nullopt;
+        const std::optional<Mode> next = Obey(code);
         quickDeaths = !next && quick ? quickDeaths + 1 : 0;
         mode = next.value_or(Mode::MainMenu);
         // A run that died before it handed its data over must not cost the user's file.
