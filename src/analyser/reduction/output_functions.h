@@ -1,0 +1,47 @@
+// The transfer function from a scheme's inputs to each of its outputs, or why there is none.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "analyser/scheme/scheme_compiler.h"
+#include "base/result.h"
+#include "numeric/roots.h"
+#include "numeric/transfer_function.h"
+
+namespace v2k::analyser {
+
+using LetterFunctions = std::map<char, TransferFunction>;
+
+struct OutputFunction {
+    char letter = ' ';
+    /// Without common roots. The denominator is monic, unless that would pass the six-byte range.
+    /// The order is at most 30, which is more than a file holds.
+    TransferFunction function;
+    /// Fewer than the order when the function is improper.
+    RootList poles;
+};
+
+enum class ReductionFailure {
+    /// The compiler stopped at an error, so its list is not the whole drawing.
+    NotCompiled,
+    NoOutput,
+    /// Two outputs have one letter, and results are kept by letter.
+    RepeatedOutput,
+    /// An element's letter has no function, or one without a denominator.
+    MissingFunction,
+    /// No rule applies, the rules go round in a circle, a denominator vanishes, or an order or a
+    /// coefficient grows too large.
+    Unsolvable,
+};
+
+/// Told the letter of each output before it is reduced.
+using OutputListener = std::function<void(char letter)>;
+
+/// One result for each output, in the order of the element list. All inputs carry the same signal.
+Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
+    const CompiledScheme& scheme, const LetterFunctions& functions,
+    const OutputListener& starting = {});
+
+}  // namespace v2k::analyser
