@@ -14,9 +14,12 @@ public:
         if (ReadMouseState().buttons == 0) held_ = 0;
         while (true) {
             const bool repeats = held_ != 0 && !forgotten_ && reported_ + moveTime <= deadline;
+            const bool wasDown = ReadMouseState().buttons != 0;
             const auto input = ReadInput(repeats ? reported_ + moveTime : deadline);
             if (!input) return repeats ? std::optional(Report(EventKind::Held)) : std::nullopt;
             if (input->key) return InputEvent::Of(*input->key);
+            // So may the press; moving with that button down is not a new one.
+            if (held_ == 0 && wasDown) continue;
             if (const auto event = held_ == 0 ? Begin(*input) : Follow(input->mouse)) return event;
         }
     }
@@ -27,6 +30,7 @@ public:
     }
 
     Duration moveTime = 4 * kTick;
+    MouseManner manner = MouseManner::Timed;
 
 private:
     std::optional<InputEvent> Begin(const Input& press) {
@@ -34,6 +38,7 @@ private:
         held_ = press.mouse.buttons;
         cell_ = CellUnder(press.mouse.position);
         forgotten_ = false;
+        if (manner == MouseManner::Immediate) return Report(EventKind::Pressed);
         const auto released = AwaitButtons(0, press.time + kPressTime);
         if (!released) return Report(EventKind::Pressed);
         if (AwaitButtons(held_, *released + kPressTime)) return Report(EventKind::DoubleClick);
@@ -83,6 +88,10 @@ private:
 std::optional<InputEvent> PollEvent(Instant deadline) { return source.Next(deadline); }
 
 void ForgetPress() { source.Forget(); }
+
+MouseManner CurrentMouseManner() { return source.manner; }
+
+void SetMouseManner(MouseManner manner) { source.manner = manner; }
 
 Duration MoveTime() { return source.moveTime; }
 

@@ -56,6 +56,16 @@ std::optional<InputEvent> PollEvent(Instant deadline = Now());
 /// fall on whatever appears under the pointer next.
 void ForgetPress();
 
+enum class MouseManner {
+    Timed,
+    /// A press is reported at once, so there are no double clicks; a label of the status line that
+    /// has been pressed gives its key wherever the button goes up.
+    Immediate,
+};
+
+MouseManner CurrentMouseManner();
+void SetMouseManner(MouseManner manner);
+
 /// How often a resting, held button is reported.
 Duration MoveTime();
 void SetMoveTime(Duration time);

@@ -112,7 +112,8 @@ InputEvent InputForm::HandleChoiceItem() {
     int& value = choices_.at(item.link).value;
     value = item.kind == ItemKind::Radio ? item.number : 1 - value;
     DrawMarks();
-    return {};
+    const bool chooses = clicked && item.kind == ItemKind::Radio && style_.radioClickChooses;
+    return chooses ? event.TurnedInto(EventKind::Chosen, event.item) : InputEvent{};
 }
 
 InputEvent InputForm::HandleFieldItem() {

@@ -16,6 +16,8 @@ struct FormStyle {
     NumberStyle numbers;
     /// What a radio variable that names no button becomes; 0 leaves the group without a mark.
     int radioFallback = 1;
+    /// For a form that is a menu: a click on a radio button marks it and ends the run.
+    bool radioClickChooses = false;
 };
 
 class InputForm : public DialogWindow {

@@ -34,6 +34,13 @@ std::optional<Hit> LabelAt(Point cell) {
     return std::nullopt;
 }
 
+/// A key that is typed meanwhile comes first.
+InputEvent KeyOnRelease(Key key) {
+    InputEvent event = PollEvent(kNever).value();
+    while (event.IsRawMouse() && !event.EndsClick()) event = PollEvent(kNever).value();
+    return event.EndsClick() ? InputEvent::Of(key) : event;
+}
+
 }  // namespace
 
 StatusLine::StatusLine(StatusLineText content) : content_(std::move(content)), below_(current) {
@@ -74,7 +81,9 @@ InputEvent HandleStatusLineMouse(const InputEvent& event) {
     }
     const SavedRect unlit = SaveScreenRect(kRow);
     if (hit) FillAttribute(hit->cells.TopLeft(), hit->cells.width, kPressedLabel);
-    const InputEvent next = PollEvent(kNever).value();
+    const bool grabs =
+        hit && event.kind == EventKind::Pressed && CurrentMouseManner() == MouseManner::Immediate;
+    const InputEvent next = grabs ? KeyOnRelease(hit->key) : PollEvent(kNever).value();
     RestoreScreenRect(unlit, kRow.TopLeft());
     return next;
 }

@@ -35,6 +35,36 @@ TEST(Events, NoQuickClickIsLostAndOnlyTwoOnOneCellAreDouble) {
     EXPECT_EQ(events.Screen().Row(1), "134 133 130 133 130 133 1");
 }
 
+TEST(Events, APressThatAnotherReaderTookIsNotHeardAgainWhenItMoves) {
+    Running events([] {
+        ReadKey();
+        return ListEventKinds();
+    });
+    events.MouseDown({5, 5});
+    events.Press('k');
+    events.MouseDrag({6, 5});
+    events.MouseUp();
+    events.Click({7, 5});
+    EXPECT_EQ(events.Screen().Row(1), "130 133");
+}
+
+TEST(Events, AnImmediateMouseActsOnThePressAndHoldsOnToALabel) {
+    Running events([] {
+        SetMouseManner(MouseManner::Immediate);
+        const StatusLine line({{{Esc, "Esc"_cp}}});
+        return ListEventKinds();
+    });
+    events.Mouse({kLeftButton, {0, 0}});
+    EXPECT_EQ(events.Screen().Row(1), "130");
+    events.MouseUp();
+    events.DoubleClick({5, 5});
+    events.MouseDown({3, 25});
+    events.MouseDrag({40, 10});
+    EXPECT_EQ(events.Screen().ColorsOf("Esc"), 0x5A);
+    events.MouseUp();
+    EXPECT_EQ(events.Screen().Row(1), "130 133 130 133 130 133 1");
+}
+
 TEST(StatusLine, ALabelLightsUpWhilePressedAndGivesItsKeyOnce) {
     Running program([]() -> int {
         const StatusLine line({{{F3, "Ф3 Раз"_cp}, {Esc, "Esc"_cp}}, " Выход"_cp});

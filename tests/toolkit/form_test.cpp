@@ -95,6 +95,22 @@ TEST(Form, TakesClicksOnMarksInputAreasAndPrompts) {
     EXPECT_EQ(form.Output(), "12.3456789 1 x on 2 changed\n");
 }
 
+TEST(Form, AsAMenuItEndsOnAClickButNotOnSpace) {
+    for (const char* place : {"Two", "( )"}) {
+        Running form([] {
+            int choice = 0;
+            InputForm menu({.width = 20, .height = 2}, {}, {.radioClickChooses = true});
+            menu.BindChoices({&choice});
+            menu.WriteFormText(Radio("One") + kNextRow + LastRadio("Two"));
+            const int result = menu.RunForm(1);
+            return 10 * result + choice;
+        });
+        form.Press(Space);
+        form.Click(place);
+        EXPECT_EQ(form.ExitCode(), 22) << place;
+    }
+}
+
 TEST(Form, AReferenceIsStoredBelowThePlainNumbers) {
     Running form([] {
         int value = 500;
