@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "numeric/curve_array.h"
 #include "numeric/graph_frame.h"
 #include "platform/graphics.h"
 
@@ -24,18 +25,6 @@ void DrawGraph(const GraphPoints& points, const GraphFrame& frame, const GraphLo
 
 /// ScaleGraph and DrawGraph in one.
 void PlotGraph(const GraphPoints& points, GraphFrame frame, const GraphLook& look);
-
-enum class CurveKind { StepResponse = 1, Amplitude, Phase };
-
-/// A result curve: values at equal steps of x.
-struct CurveArray {
-    CurveKind kind = CurveKind::StepResponse;
-    /// Of the output that the curve belongs to.
-    char letter = ' ';
-    Real48 xStart;
-    Real48 xStep;
-    std::vector<Real48> values;
-};
 
 /// The whole chart of one curve, with its letter in front of the y caption.
 void PlotCurve(const CurveArray& curve, GraphFrame frame);

@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::array kDirections = {kLineUp, kLineDown, kLineLeft, kLineRight};
 
-Point Next(Point at, GridCell direction) {
-    if (direction & kLineVertical) return {at.x, at.y + (direction == kLineUp ? -1 : 1)};
-    return {at.x + (direction == kLineLeft ? -1 : 1), at.y};
-}
-
-GridCell Opposite(GridCell direction) {
-    return direction ^ (direction & kLineVertical ? kLineVertical : kLineHorizontal);
-}
-
 /// Where a line leads.
 struct Stop {
     enum class Kind { Element, Junction, BranchPoint, Nothing };
@@ -37,8 +28,8 @@ GridCell Onward(const SchemeGrid& grid, Point at, GridCell heading) {
 /// A line cannot run into itself without a branch point, so the walk ends.
 Stop FollowLine(const SchemeGrid& grid, Point at, GridCell heading) {
     for (;;) {
-        at = Next(at, heading);
-        const Point beyond = Next(at, heading);
+        at = NextCell(at, heading);
+        const Point beyond = NextCell(at, heading);
         if (grid.Kind(at.x) == ColumnKind::Frame && grid.IsElement(beyond)) {
             return {Stop::Kind::Element, beyond, heading};
         }
@@ -104,7 +95,7 @@ private:
         if (!Claim(element.at)) return;
         AddBranch(static_cast<char>(grid_.At(element.at)), from);
         if (element.heading == kLineRight && !grid_.IsJoinedOnRight(element.at)) return;
-        EndBranch(FollowLine(grid_, Next(element.at, element.heading), element.heading));
+        EndBranch(FollowLine(grid_, NextCell(element.at, element.heading), element.heading));
     }
 
     void EndBranch(Stop stop) {

@@ -23,6 +23,15 @@ inline constexpr GridCell kLineRight = 8;
 inline constexpr GridCell kLineVertical = kLineUp | kLineDown;
 inline constexpr GridCell kLineHorizontal = kLineLeft | kLineRight;
 
+constexpr Point NextCell(Point at, GridCell direction) {
+    if (direction & kLineVertical) return {at.x, at.y + (direction == kLineUp ? -1 : 1)};
+    return {at.x + (direction == kLineLeft ? -1 : 1), at.y};
+}
+
+constexpr GridCell Opposite(GridCell direction) {
+    return direction ^ (direction & kLineVertical ? kLineVertical : kLineHorizontal);
+}
+
 /// A summing junction as it is shown. Its left input is always '+' and its output is on the right.
 struct JunctionType {
     /// '+', '-', or a blank where there is no input.
