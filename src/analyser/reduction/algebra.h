@@ -1,0 +1,22 @@
+// The four ways in which the reduction combines two transfer functions. Each has no result when
+// the denominator vanishes, or when the order or the spread of the coefficients grows too large.
+#pragma once
+
+#include "analyser/reduction/wide_function.h"
+
+namespace v2k::analyser {
+
+inline constexpr int kMaxReducedOrder = 30;
+
+using Combination = std::optional<WideFunction>;
+
+/// x y
+Combination CombineSeries(const WideFunction& x, const WideFunction& y);
+/// x / y
+Combination CombineQuotient(const WideFunction& x, const WideFunction& y);
+/// x + y
+Combination CombineParallel(const WideFunction& x, const WideFunction& y);
+/// x / (1 - x y): a negative feedback has its sign in y.
+Combination CombineFeedback(const WideFunction& x, const WideFunction& y);
+
+}  // namespace v2k::analyser

@@ -1,0 +1,123 @@
+#include "analyser/reduction/cancellation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "numeric/roots.h"
+
+namespace v2k::analyser {
+namespace {
+
+/// The largest residual of a factor that really is common.
+constexpr Extended kCommonResidual = 1e-13L;
+/// How far a pole may be from a zero that cancels it, as a share of the zero.
+constexpr Extended kNear = 0.01L;
+
+/// The coefficients here are sums of exact products, much finer than six bytes.
+constexpr RootOptions kFineRoots = {.uncertainty = 1e-17L};
+
+/// The real roots, and of each pair the upper one.
+std::vector<Complex> UpperRoots(const WidePolynomial& p, const RootOptions& options) {
+    std::vector<Complex> roots = FindWideRoots(p, options);
+    std::erase_if(roots, [](Complex root) { return root.imag() < 0; });
+    return roots;
+}
+
+/// What dividing p by the root's factor would leave over, relative to the terms of p. For a pair
+/// that is more than p(root): a pair close to a simple real root is not a factor.
+Extended Residual(const WidePolynomial& p, Complex root) {
+    if (std::ssize(p) <= (root.imag() == 0 ? 1 : 2)) return 1;
+    if (root == Complex()) return p.front() == 0 ? 0 : 1;
+    const Extended radius = std::sqrt(std::norm(root));
+    const Complex value = EvaluatePolynomialComplex(p, root);
+    const Extended slope = root.imag() == 0 ? 0 : std::abs(value.imag() / root.imag());
+    const Extended residual = (std::abs(value.real()) + slope * radius) / SumOfTermSizes(p, radius);
+    return std::isfinite(residual) ? residual : 1;
+}
+
+/// A coefficient of the quotient that adds nothing to any coefficient of p is rounding error in
+/// place of a zero; kept, it would damp an undamped oscillation or make it grow.
+WidePolynomial Quotient(const WidePolynomial& p, Complex root) {
+    const WidePolynomial factor = FactorOf(root);
+    WidePolynomial quotient = Deflated(p, root);
+    for (std::size_t i = 0; i < quotient.size(); ++i) {
+        bool matters = false;
+        for (std::size_t j = 0; j < factor.size(); ++j) {
+            matters |= std::abs(quotient[i] * factor[j]) > kCommonResidual * std::abs(p[i + j]);
+        }
+        if (!matters) quotient[i] = 0;
+    }
+    return quotient;
+}
+
+/// Divides both polynomials by the candidate that fits them best, if it is a root of both.
+bool CancelBestFactor(WideFunction& function, const std::vector<Complex>& candidates) {
+    std::optional<Complex> best;
+    Extended least = kCommonResidual;
+    for (const Complex root : candidates) {
+        Extended residual = Residual(function.b, root);
+        if (residual < least) residual = std::max(residual, Residual(function.a, root));
+        if (residual < least) {
+            best = root;
+            least = residual;
+        }
+    }
+    if (best) function = {Quotient(function.b, *best), Quotient(function.a, *best)};
+    return best.has_value();
+}
+
+/// A root that one polynomial repeats more often is found more exactly in the other.
+std::vector<Complex> RootsOfBoth(const WideFunction& function) {
+    std::vector<Complex> roots = UpperRoots(function.b, kFineRoots);
+    for (const Complex pole : UpperRoots(function.a, kFineRoots)) roots.push_back(pole);
+    return roots;
+}
+
+/// A complex pair whose frequencies differ by more than their damping allows is a resonance.
+bool AreNear(Complex zero, Complex pole) {
+    const Extended damping = -zero.real();
+    const Complex gap = zero - pole;
+    return damping > 0 && std::abs(gap.real()) <= kNear * damping &&
+           std::abs(gap.imag()) <= kNear * std::min(damping, zero.imag());
+}
+
+/// Divides by the factor whose constant term is 1, so p(0) stays.
+WidePolynomial WithoutRoot(const WidePolynomial& p, Complex root) {
+    return Scaled(Quotient(p, root), FactorOf(root).front());
+}
+
+bool CancelNearestPair(WideFunction& function) {
+    const std::vector<Complex> poles = UpperRoots(function.a, {});
+    std::optional<std::pair<Complex, Complex>> nearest;
+    Extended least = std::numeric_limits<Extended>::max();
+    for (const Complex zero : UpperRoots(function.b, {})) {
+        for (const Complex pole : poles) {
+            if (AreNear(zero, pole) && std::norm(pole / zero - 1.0L) < least) {
+                nearest = {zero, pole};
+                least = std::norm(pole / zero - 1.0L);
+            }
+        }
+    }
+    if (!nearest) return false;
+    function = {WithoutRoot(function.b, nearest->first), WithoutRoot(function.a, nearest->second)};
+    return true;
+}
+
+}  // namespace
+
+WideFunction CancelCommonFactors(WideFunction function) {
+    const std::vector<Complex> candidates = RootsOfBoth(function);
+    while (CancelBestFactor(function, candidates)) {
+    }
+    return function;
+}
+
+WideFunction CancelCommonRoots(WideFunction function) {
+    function = CancelCommonFactors(std::move(function));
+    while (CancelNearestPair(function)) {
+    }
+    return function;
+}
+
+}  // namespace v2k::analyser

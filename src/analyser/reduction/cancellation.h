@@ -1,0 +1,15 @@
+// Taking out the roots that a numerator and a denominator share.
+#pragma once
+
+#include "analyser/reduction/wide_function.h"
+
+namespace v2k::analyser {
+
+/// Divides out the factors that are common to rounding level: the function stays the same.
+WideFunction CancelCommonFactors(WideFunction function);
+
+/// For a final result. After the common factors, it takes out each pole that has a zero within 1 %,
+/// and keeps the static gain. Unstable poles and resonances stay, however near a zero is.
+WideFunction CancelCommonRoots(WideFunction function);
+
+}  // namespace v2k::analyser

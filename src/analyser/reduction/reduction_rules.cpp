@@ -1,0 +1,201 @@
+#include "analyser/reduction/reduction_rules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "analyser/reduction/algebra.h"
+
+namespace v2k::analyser {
+namespace {
+
+/// The last three rules can move branches to and fro for ever. A reduction that ends takes about
+/// two steps for each branch.
+constexpr std::size_t kStepsPerBranch = 10;
+
+enum class Outcome { NoMatch, Applied, Failed };
+
+/// In list order; good until the list changes its length.
+using Branches = std::vector<WorkingBranch*>;
+
+Branches Select(WorkingList& list, const auto& wanted) {
+    Branches found;
+    for (WorkingBranch& branch : list) {
+        if (wanted(branch)) found.push_back(&branch);
+    }
+    return found;
+}
+
+Branches Leaving(WorkingList& list, Vertex from) {
+    return Select(list, [&](const WorkingBranch& branch) { return branch.from == from; });
+}
+
+Branches Entering(WorkingList& list, Vertex to) {
+    return Select(list, [&](const WorkingBranch& branch) { return branch.to == to; });
+}
+
+Branches Between(WorkingList& list, Vertex from, Vertex to) {
+    return Select(list, [&](const WorkingBranch& b) { return b.from == from && b.to == to; });
+}
+
+Branches Without(Branches branches, const WorkingBranch& unwanted) {
+    std::erase(branches, &unwanted);
+    return branches;
+}
+
+void Remove(WorkingList& list, const WorkingBranch& branch) {
+    list.erase(list.begin() + (&branch - list.data()));
+}
+
+Outcome Change(WorkingBranch& branch, Vertex from, Vertex to, Combination function) {
+    if (!function) return Outcome::Failed;
+    branch = {from, to, std::move(*function)};
+    return Outcome::Applied;
+}
+
+/// Gives `kept` the function of both branches and removes the other.
+Outcome Merge(WorkingList& list, WorkingBranch& kept, const WorkingBranch& other,
+              Combination function) {
+    const Outcome outcome = Change(kept, kept.from, kept.to, std::move(function));
+    Remove(list, other);
+    return outcome;
+}
+
+/// A number above all in use, whether a branch starts or ends there.
+int NewNumber(const WorkingList& list) {
+    int highest = 0;
+    for (const WorkingBranch& b : list) highest = std::max({highest, b.from.number, b.to.number});
+    return highest + 1;
+}
+
+void InsertUnitBranch(WorkingList& list, Vertex from, Vertex to) {
+    list.insert(list.begin(), {from, to, UnitTransferFunction()});
+}
+
+/// Rule 1: two branches with nothing else at the node or junction between them.
+Outcome ReduceSeries(WorkingList& list, WorkingBranch& a) {
+    if (!a.from.isJunction && Leaving(list, a.from).size() == 1) {
+        if (const Branches before = Without(Entering(list, a.from), a); !before.empty()) {
+            a.from = before[0]->from;
+            return Merge(list, a, *before[0], CombineSeries(before[0]->function, a.function));
+        }
+    }
+    if (a.to.isJunction && Entering(list, a.to).size() == 1) {
+        if (const Branches after = Without(Leaving(list, a.to), a); !after.empty()) {
+            a.to = after[0]->to;
+            return Merge(list, a, *after[0], CombineSeries(after[0]->function, a.function));
+        }
+    }
+    return Outcome::NoMatch;
+}
+
+/// Rule 2: a branch that passes nothing on, or that nothing feeds.
+Outcome RemoveZeroBranch(WorkingList& list, WorkingBranch& a) {
+    const bool fed = a.from == kInputVertex || !Entering(list, a.from).empty();
+    if (fed && !a.function.IsZero()) return Outcome::NoMatch;
+    Remove(list, a);
+    return Outcome::Applied;
+}
+
+/// Rule 3: a branch that leads nowhere. A junction has no output but its self-loop, and nothing
+/// but its self-loop feeds a node, so those lead nowhere too; what entered them goes next.
+Outcome RemoveSelfLoop(WorkingList& list, WorkingBranch& a) {
+    const bool leadsOn = a.to == kOutputJunction || !Leaving(list, a.to).empty();
+    if (leadsOn && a.from != a.to) return Outcome::NoMatch;
+    Remove(list, a);
+    return Outcome::Applied;
+}
+
+/// Rule 4: two branches from one node into one junction.
+Outcome ReduceParallel(WorkingList& list, WorkingBranch& a) {
+    const Branches twins = Without(Between(list, a.from, a.to), a);
+    if (twins.empty()) return Outcome::NoMatch;
+    return Merge(list, a, *twins[0], CombineParallel(a.function, twins[0]->function));
+}
+
+/// Rule 5: a branch from a junction to a node, and one straight back.
+Outcome ReduceFeedbackLoop(WorkingList& list, WorkingBranch& a) {
+    if (!a.from.isJunction || a.to.isJunction) return Outcome::NoMatch;
+    const Branches back = Between(list, a.to, a.from);
+    if (back.empty()) return Outcome::NoMatch;
+    return Merge(list, a, *back[0], CombineFeedback(a.function, back[0]->function));
+}
+
+/// Rule 6: a branch between two nodes; another branch starts at its other end instead.
+Outcome MoveBranchPoint(WorkingList& list, WorkingBranch& a) {
+    if (a.from.isJunction || a.to.isJunction) return Outcome::NoMatch;
+    if (const Branches beside = Without(Leaving(list, a.from), a); beside.size() == 1) {
+        WorkingBranch& moved = *beside[0];
+        return Change(moved, a.to, moved.to, CombineQuotient(moved.function, a.function));
+    }
+    const Branches after = Leaving(list, a.to);
+    if (after.size() > 2) return Outcome::NoMatch;
+    WorkingBranch& moved = *after.back();
+    return Change(moved, a.from, moved.to, CombineSeries(moved.function, a.function));
+}
+
+/// Rule 7: a branch between two junctions; another branch ends at its other end instead.
+Outcome MoveSummingPoint(WorkingList& list, WorkingBranch& a) {
+    if (!a.from.isJunction || !a.to.isJunction) return Outcome::NoMatch;
+    if (const Branches before = Entering(list, a.from); before.size() == 2) {
+        WorkingBranch& moved = *before.back();
+        return Change(moved, moved.from, a.to, CombineSeries(moved.function, a.function));
+    }
+    const Branches beside = Without(Entering(list, a.to), a);
+    if (beside.size() != 1) return Outcome::NoMatch;
+    WorkingBranch& moved = *beside[0];
+    return Change(moved, moved.from, a.from, CombineQuotient(moved.function, a.function));
+}
+
+/// Rule 8: a junction of two inputs that feeds a node of two branches. One of those gets a copy of
+/// the junction to itself.
+Outcome SplitJunctionNode(WorkingList& list, WorkingBranch& a) {
+    if (!a.from.isJunction || a.to.isJunction) return Outcome::NoMatch;
+    const Branches inputs = Entering(list, a.from);
+    const Branches outputs = Leaving(list, a.to);
+    if (inputs.size() != 2 || outputs.size() != 2) return Outcome::NoMatch;
+
+    const Vertex junction = a.from;
+    const Vertex copy = {.isJunction = true, .number = NewNumber(list)};
+    const std::array<Vertex, 2> forks = {{{.number = copy.number}, {.number = copy.number + 1}}};
+    inputs[1]->to = forks[0];
+    inputs[0]->to = forks[1];
+    WorkingBranch& moved = *outputs[0];
+    const Outcome outcome = Change(moved, copy, moved.to, CombineSeries(moved.function, a.function));
+    for (const Vertex fork : forks) {
+        InsertUnitBranch(list, fork, copy);
+        InsertUnitBranch(list, fork, junction);
+    }
+    return outcome;
+}
+
+/// A rule is tried only when those before it apply nowhere. So from rule 4 on, no function is zero
+/// and every branch is fed and leads on.
+constexpr std::array kReductionRuleTable = {
+    ReduceSeries,       RemoveZeroBranch, RemoveSelfLoop,   ReduceParallel,
+    ReduceFeedbackLoop, MoveBranchPoint,  MoveSummingPoint, SplitJunctionNode,
+};
+
+Outcome ApplyFirstRule(WorkingList& list) {
+    for (const auto rule : kReductionRuleTable) {
+        for (WorkingBranch& branch : list) {
+            if (const Outcome outcome = rule(list, branch); outcome != Outcome::NoMatch) {
+                return outcome;
+            }
+        }
+    }
+    return Outcome::NoMatch;
+}
+
+}  // namespace
+
+std::optional<WideFunction> ReduceScheme(WorkingList list) {
+    for (std::size_t steps = kStepsPerBranch * list.size(); !list.empty(); --steps) {
+        if (list.size() == 1 && list[0].from == kInputVertex && list[0].to == kOutputJunction) {
+            return std::move(list[0].function);
+        }
+        if (steps == 0 || ApplyFirstRule(list) != Outcome::Applied) return std::nullopt;
+    }
+    return ZeroTransferFunction();
+}
+
+}  // namespace v2k::analyser
