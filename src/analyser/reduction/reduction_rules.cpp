@@ -160,7 +160,8 @@ Outcome SplitJunctionNode(WorkingList& list, WorkingBranch& a) {
     inputs[1]->to = forks[0];
     inputs[0]->to = forks[1];
     WorkingBranch& moved = *outputs[0];
-    const Outcome outcome = Change(moved, copy, moved.to, CombineSeries(moved.function, a.function));
+    const Outcome outcome =
+        Change(moved, copy, moved.to, CombineSeries(moved.function, a.function));
     for (const Vertex fork : forks) {
         InsertUnitBranch(list, fork, copy);
         InsertUnitBranch(list, fork, junction);

@@ -30,7 +30,8 @@ struct WorkingBranch {
 using WorkingList = std::vector<WorkingBranch>;
 
 /// The branches in the order of compilation. All outputs end at kOutputJunction: `output`, which is
-/// one of the elements, with the function 1 and the others with 0. Empty when a function is missing.
+/// one of the elements, with the function 1 and the others with 0. Empty when a function is
+/// missing.
 std::optional<WorkingList> BuildWorkingList(const ElementList& elements, const Branch& output,
                                             const LetterFunctions& functions);
 

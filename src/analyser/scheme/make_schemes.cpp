@@ -58,7 +58,8 @@ std::vector<LetterFile> ReadLetters(const Path& table, TextView drawing, const U
         if (line.empty() || line.front() == '#') continue;
         Letter row;
         std::istringstream(line) >> row.letter >> row.drawings >> row.absolute >> row.normalised;
-        if (row.drawings.find(drawing) != Text::npos) letters.push_back({row.letter, row.*units.name});
+        if (row.drawings.find(drawing) != Text::npos)
+            letters.push_back({row.letter, row.*units.name});
     }
     return letters;
 }
