@@ -1,0 +1,20 @@
+// The plot of the boundary curves over gamma, with the drive's own point among them.
+#pragma once
+
+#include "loopcheck/boundary.h"
+
+namespace v2k::loopcheck {
+
+struct Plot {
+    Text title;
+    PlotRanges ranges;
+    synthesis::DriveModel drive;
+    BoundaryCurve main;
+    /// Empty for an analysis of one condition.
+    BoundaryCurve additional;
+};
+
+/// In graphics, until the user leaves; the text screen is black afterwards.
+void ShowPlot(const Plot& plot);
+
+}  // namespace v2k::loopcheck

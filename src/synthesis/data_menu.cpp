@@ -1,0 +1,124 @@
+#include "synthesis/data_menu.h"
+
+#include "platform/program.h"
+#include "synthesis/drive_file.h"
+#include "synthesis/warnings.h"
+#include "synthesis/work_files.h"
+#include "toolkit/file_chooser.h"
+#include "toolkit/file_messages.h"
+#include "toolkit/input_form.h"
+
+namespace v2k::synthesis {
+namespace {
+
+/// J1 to Ttg.
+constexpr int kLoopParameterCount = 12;
+
+/// The form edits a draft, which may hold refused values from one run to the next.
+class DataForm {
+public:
+    DataForm(const DriveParameters& params, const PlotRanges* ranges)
+        : count_(ranges != nullptr ? kLoopParameterCount : kParameterCount),
+          params_(params),
+          regulatorType_(static_cast<int>(params.regulatorType)) {
+        AddParameters();
+        if (ranges != nullptr) AddRanges(*ranges);
+    }
+
+    /// False for Esc.
+    bool Run() {
+        const bool accepted = form_.RunForm(1) != kCancelled;
+        params_.regulatorType = static_cast<RegulatorType>(regulatorType_);
+        return accepted;
+    }
+
+    bool AdmitParameters() const {
+        for (int i = 0; i < count_; ++i) {
+            if (!AdmitParameter(kParameterTable[i], params_[i])) return false;
+        }
+        return true;
+    }
+
+    const DriveParameters& Params() const { return params_; }
+    const PlotRanges& Ranges() const { return ranges_; }
+
+private:
+    void AddParameters() {
+        for (int i = 0; i < count_; ++i) {
+            form_.AddRealFields({&params_[i]}, {.column = 45, .width = 10});
+            form_.WriteFormText(RealField(kParameterTable[i].Caption()) + kNewLine);
+        }
+        form_.BindChoices({&regulatorType_});
+        form_.WriteFormText("Тип регулятора скорости"_cp + Blanks(21) + Radio(" П "_cp) + ' ' +
+                            LastRadio(" ПИ"_cp));
+    }
+
+    void AddRanges(const PlotRanges& ranges) {
+        ranges_ = ranges;
+        form_.WriteFormText("\n\n");
+        AddRange("Gamma меняется   "_cp, ranges_.gamma);
+        AddRange("Упругость С меняется     "_cp, ranges_.C);
+        AddRange("  Ty  меняется   "_cp, ranges_.Ty);
+    }
+
+    void AddRange(TextView caption, Range& range) {
+        form_.AddRealFields({&range.from, &range.to}, {.column = 6, .width = 6});
+        form_.WriteFormText(kNewLine + caption + RealField(" от "_cp) + kNextRow +
+                            RealField(" до "_cp));
+    }
+
+    int count_;
+    DriveParameters params_;
+    int regulatorType_;
+    PlotRanges ranges_;
+    InputForm form_{{10, 2, 60, 22}, "Данные"_cp};
+};
+
+std::optional<DriveData> Reported(const Path& file, const Result<DriveData>& loaded) {
+    if (loaded) return *loaded;
+    ShowMessage(ReadFailureText(file, loaded.Error()));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void EditDriveData(DriveData& drive, PlotRanges* ranges) {
+    DataForm form(drive.params, ranges);
+    while (form.Run()) {
+        if (form.Params() != drive.params && !form.AdmitParameters()) continue;
+        const auto changed = WithParameters(drive, form.Params());
+        if (!Succeeded(changed)) continue;
+        if (const auto refusal = CheckRanges(form.Ranges())) {
+            ShowMessage(refusal->message);
+            continue;
+        }
+        drive = *changed;
+        if (ranges != nullptr) *ranges = form.Ranges();
+        return;
+    }
+}
+
+void DriveDataMenu(DriveData& drive, PlotRanges* ranges) {
+    enum { kLoad = 1, kSave, kEdit };
+    Menu menu(
+        {45, 6, 24, 3}, "Данные"_cp,
+        {"Загрузить данные с диска"_cp, "Записать данные на диск"_cp, "Ввод данных вручную"_cp});
+    const int item = menu.RunDialog(kLoad);
+    if (item == kCancelled) return;
+    if (item == kEdit) return EditDriveData(drive, ranges);
+    const auto file = ChooseFile(StartDirectory() / "*.v2k");
+    if (!file) return;
+    if (item == kSave) {
+        Written(*file, SaveDriveData(*file, drive));
+    } else {
+        drive = Reported(*file, LoadDriveData(*file)).value_or(drive);
+    }
+}
+
+std::optional<DriveData> LoadStartData(const Path& file) {
+    const auto loaded = LoadDriveData(file);
+    const bool missing = !loaded && loaded.Error() == std::errc::no_such_file_or_directory;
+    return missing && file.filename() == WorkDataFile() ? DriveData() : Reported(file, loaded);
+}
+
+}  // namespace v2k::synthesis

@@ -1,0 +1,98 @@
+#include "synthesis/exits.h"
+
+#include <algorithm>
+
+#include "launcher/protocol.h"
+#include "numeric/transfer_function_file.h"
+#include "synthesis/link_files.h"
+#include "synthesis/windows.h"
+#include "synthesis/work_files.h"
+
+namespace v2k::synthesis {
+namespace {
+
+using namespace protocol;
+
+bool HandOver(const DriveData& drive, const LinkFileSet& links = {}) {
+    // The drive goes first: that removes the closed current loop of the one before.
+    if (!Written(WorkDataFile(), StoreWorkData(drive))) return false;
+    return std::ranges::all_of(links, [](const auto& link) {
+        const auto& [name, function] = link;
+        return Written(name, WriteTransferFunctionFile(name, function, Durability::Scratch));
+    });
+}
+
+int ChooseScheme() {
+    return Menu({40, 10, 29, 5}, "Рассчитать схему"_cp,
+                {"Одномассовую в абсолютных ед."_cp, "Одномассовую нормированную"_cp,
+                 "Двухмассовую в абсолютных ед."_cp, "Двухмассовую нормированную"_cp,
+                 "Двухмассовую с ОС."_cp})
+        .RunDialog(0);
+}
+
+Text OutputRow(TextView caption) {
+    const Text inputs = Item(" по Uz "_cp) + Item(" по Mc "_cp);
+    return PadRight(caption, 26) + inputs + inputs + kNewLine;
+}
+
+Text TransferFunctionTable(bool withFeedback) {
+    const Text outputSpeed = OutputRow("Выходная скорость"_cp);
+    const Text motorTorque = OutputRow("Момент двигателя"_cp);
+    Text text = "\r\nОдномассовая система          абс. ед.     норм. ед.\r\n"_cp;
+    text += outputSpeed + motorTorque + kNewLine;
+    text += withFeedback ? "Система с обратной связью      абс. ед.     норм. ед.\r\n"_cp
+                         : "Двухмассовая система          абс. ед.     норм. ед.\r\n"_cp;
+    text += outputSpeed + OutputRow("Скорость двигателя"_cp) + motorTorque +
+            OutputRow("Момент  упруг. диф. М12"_cp) + kNewLine;
+    text += "Идеализированный контур тока"_cp + Item("   абс. ед.   "_cp) +
+            Item("   норм. ед.  "_cp) + kNewLine + kNewLine;
+    return text + Item(Blanks(12) + "Выход в HOLTAV без передаточной"_cp);
+}
+
+/// The launcher's table has the results of both elastic systems; the menu shows one of the two.
+int ResultOfCell(int cell, bool withFeedback) {
+    constexpr int kOneMassCells = 8;
+    constexpr int kElasticCells = 16;
+    const int lastUnshifted = withFeedback ? kOneMassCells : kOneMassCells + kElasticCells;
+    return cell <= lastUnshifted ? cell : cell + kElasticCells;
+}
+
+}  // namespace
+
+Exit SaveAndExit(const DriveData& drive, int code) {
+    return HandOver(drive) ? Exit(code) : std::nullopt;
+}
+
+Exit StartReferencePass(const DriveData& drive, int code) {
+    return HandOver(drive, InputLinks(drive.params, Pass::Reference)) ? Exit(code) : std::nullopt;
+}
+
+Exit AnalyserMenu(DriveData& drive, int& remembered) {
+    enum { kAutomatic = 1, kDialog };
+    auto links = AllLinks(drive);
+    if (!Succeeded(links)) return std::nullopt;
+    const int item = Menu({45, 13, 20, 3}, "Выход в LODVIN"_cp,
+                          {"Автоматический режим"_cp, "Режим диалога"_cp, "Печать ПУТЕВОДИТЕЛЯ"_cp})
+                         .Choose(remembered);
+    if (item != kAutomatic && item != kDialog) return std::nullopt;
+    drive = CalculateDrive(drive)->data;
+    links->merge(InputLinks(drive.params, item == kAutomatic ? Pass::Load : Pass::Reference));
+    if (!HandOver(drive, *links)) return std::nullopt;
+    if (item == kDialog) return kExitScheme + ChooseScheme();
+    return drive.HasFeedback() ? kExitFeedbackLoadPass : kExitTwoMassLoadPass;
+}
+
+Exit TransferFunctionMenu(const DriveData& drive) {
+    DialogWindow dialog({12, 6, 60, 14}, "Передаточные"_cp);
+    dialog.WriteDialogText(TransferFunctionTable(drive.HasFeedback()));
+    const int cell = dialog.RunDialog(1);
+    if (cell == kCancelled) return std::nullopt;
+    const int result = ResultOfCell(cell, drive.HasFeedback());
+    if (!IsStaleResult(result, drive)) return SaveAndExit(drive, kExitResult + result);
+    ShowMessage(
+        "Данные или настройки изменились после расчета.\n"
+        "Повторите его: пункт \"Выход в программу LODVIN\"."_cp);
+    return std::nullopt;
+}
+
+}  // namespace v2k::synthesis

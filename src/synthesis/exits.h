@@ -1,0 +1,23 @@
+// The ways out to the other programs of the package. Each gives the exit code that asks the
+// launcher for that program, but only once every file that the program needs has been written.
+#pragma once
+
+#include <optional>
+
+#include "synthesis/drive_data.h"
+
+namespace v2k::synthesis {
+
+/// Empty when the synthesis program is to stay in its main menu.
+using Exit = std::optional<int>;
+
+Exit SaveAndExit(const DriveData& drive, int code);
+
+/// Between the two passes of the automatic mode: makes the speed reference the schemes' input.
+Exit StartReferencePass(const DriveData& drive, int code);
+
+Exit AnalyserMenu(DriveData& drive, int& remembered);
+
+Exit TransferFunctionMenu(const DriveData& drive);
+
+}  // namespace v2k::synthesis

@@ -1,0 +1,11 @@
+// The information text that lies beside the program, shown page by page.
+#pragma once
+
+#include "platform/paths.h"
+
+namespace v2k::synthesis {
+
+/// From this page, counted from 0, to the last or until the user has had enough.
+void ShowInfoText(const Path& fileName, int firstPage);
+
+}  // namespace v2k::synthesis

@@ -1,0 +1,10 @@
+// Sending the calculation report to the screen, a file or the printer.
+#pragma once
+
+#include "synthesis/drive_data.h"
+
+namespace v2k::synthesis {
+
+void CalculationReport(const DriveData& drive, int& remembered);
+
+}  // namespace v2k::synthesis

@@ -1,0 +1,20 @@
+// Choosing the regulators' settings, on its own or as the end of the system calculation.
+#pragma once
+
+#include "synthesis/drive_data.h"
+
+namespace v2k::synthesis {
+
+/// The item chosen last in each of the menus.
+struct SettingsChoices {
+    int tuning = 0;
+    int feedback = 0;
+    int circuit = 0;
+};
+
+void SettingsMenu(DriveData& drive, SettingsChoices& remembered);
+
+/// The data form, then the settings menu beside the analysis of the drive and a recommendation.
+void SystemCalculation(DriveData& drive, SettingsChoices& remembered);
+
+}  // namespace v2k::synthesis
