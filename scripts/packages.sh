@@ -1,7 +1,7 @@
 # The Debian packages that ./run and ./check need, and their installation. Sourced by both.
 
 build_packages=(g++ cmake ninja-build pkg-config gzip console-setup-linux
-    libsdl2-dev libncurses-dev libhpdf-dev)
+    libsdl2-dev libx11-dev libncurses-dev libhpdf-dev)
 check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
     tmux xvfb xdotool x11-apps poppler-utils procps)
 

@@ -38,4 +38,12 @@ struct Rect {
     friend constexpr bool operator==(Rect, Rect) = default;
 };
 
+/// Row by row, from the top left.
+template <typename Visit>
+void ForEachPoint(Rect area, Visit visit) {
+    for (int y = area.y; y <= area.Bottom(); ++y) {
+        for (int x = area.x; x <= area.Right(); ++x) visit(Point{x, y});
+    }
+}
+
 }  // namespace v2k

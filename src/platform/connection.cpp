@@ -100,11 +100,13 @@ bool Connection::Close() {
 
 /// A console that was killed has had no time to leave the terminal as it found it.
 void Connection::RescueTerminal() const {
-    if (!terminalModes_) return;
+    termios modes{};
+    if (!terminalModes_ || tcgetpgrp(STDIN_FILENO) != getpgrp()) return;
+    if (tcgetattr(STDIN_FILENO, &modes) != 0 || modes.c_lflag == terminalModes_->c_lflag) return;
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &*terminalModes_);
     constexpr const char* kMouseOff = "\033[?1000l\033[?1002l\033[?1003l\033[?1006l";
-    constexpr const char* kPlainScreen = "\033[0m\033[?25h\033[?1l\033>\033[?1049l";
-    if (isatty(STDOUT_FILENO) != 0) std::printf("%s%s", kMouseOff, kPlainScreen);
+    constexpr const char* kPlainScreen = "\033[0m\033[?25h\033[0 q\033[?7h\033[?1049l";
+    std::fprintf(isatty(STDOUT_FILENO) != 0 ? stdout : stderr, "%s%s", kMouseOff, kPlainScreen);
 }
 
 Connection& TheConnection() {

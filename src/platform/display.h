@@ -67,6 +67,12 @@ constexpr Size CellSize(VideoMode mode) {
     return {ScreenSize(mode).width / kColumns, ScreenSize(mode).height / kRows};
 }
 
+/// With two colours, text is white on black, and the highlight on light grey its opposite.
+constexpr Attribute ShownColors(Attribute colors, VideoMode mode) {
+    if (mode != VideoMode::Cga640x200) return colors;
+    return BackOf(colors) == kLightGray ? Colors(kBlack, kWhite) : Colors(kWhite, kBlack);
+}
+
 enum MouseButton : std::uint8_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
 struct MouseState {

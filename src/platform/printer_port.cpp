@@ -23,6 +23,8 @@ std::size_t AppendTo(const Path& device, BytesView bytes) {
 std::size_t SendToConsole(BytesView bytes) {
     if (access(StartDirectory().c_str(), W_OK | X_OK) != 0) return 0;
     TheConnection().Open();
+    // The job lasts until the next sleep, even if a deadline, not an input, ended the last one.
+    Console().sleepsAfter = 0;
     if (!TheConnection().Link().SendPrinted(bytes)) throw RunEnded{};
     return bytes.size();
 }

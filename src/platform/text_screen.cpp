@@ -11,13 +11,6 @@ namespace {
 Rect outputWindow = kWholeScreen;
 Attribute textAttr = Colors(kLightGray, kBlack);
 
-template <typename Visit>
-void ForEachPoint(Rect area, Visit visit) {
-    for (int y = area.y; y <= area.Bottom(); ++y) {
-        for (int x = area.x; x <= area.Right(); ++x) visit(Point{x, y});
-    }
-}
-
 Rect PixelsOf(Rect cells) {
     const Size cell = CellSize(Console().mode);
     return {(cells.x - 1) * cell.width, (cells.y - 1) * cell.height, cells.width * cell.width,
@@ -29,18 +22,12 @@ bool HasPixel(Point p) {
     return Rect{0, 0, screen.width, screen.height}.Contains(p);
 }
 
-/// With two colours, text is white on black, and the highlight on light grey its opposite.
-Attribute InBlackAndWhite(Attribute colors) {
-    return BackOf(colors) == kLightGray ? Colors(kBlack, kWhite) : Colors(kWhite, kBlack);
-}
-
 void DrawCell(Point at, Cell cell) {
     ConsoleState& console = Console();
     const Rect box = PixelsOf({at.x, at.y, 1, 1});
     const int height = std::min(box.height, 16);
     const Glyph glyph = GlyphOf(cell.character, height);
-    const Attribute colors =
-        console.mode == VideoMode::Cga640x200 ? InBlackAndWhite(cell.attribute) : cell.attribute;
+    const Attribute colors = ShownColors(cell.attribute, console.mode);
     ForEachPoint(box, [&](Point p) {
         // In a cell taller than the font the last row repeats, so that frames stay closed.
         const bool lit = (glyph[std::min(p.y - box.y, height - 1)] << (p.x - box.x) & 0x80) != 0;

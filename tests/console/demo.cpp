@@ -1,0 +1,115 @@
+// A program for the console's tests. It names each key and click that it gets, and obeys:
+// F2 a graph, F3 a graph among lines of text, F4 the text screen, F5 print, F6 start itself again,
+// F10 end.
+#include <cmath>
+#include <utility>
+
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/printer_port.h"
+#include "platform/program.h"
+#include "platform/text_screen.h"
+#include "toolkit/printer.h"
+
+namespace v2k {
+namespace {
+
+void ShowText() {
+    SetVideoMode(VideoMode::Cells);
+    FillCells(kWholeScreen, {' ', Colors(kWhite, kBlue)});
+    WriteAt({3, 2}, "╔═ Проверка консоли ═╗ ─╨─╥─╫─ ≈"_cp);
+    for (int color = 0; color < 16; ++color) {
+        WriteAt({1 + 5 * color, 4}, " Яя  "_cp, color << 4 | (15 - color));
+    }
+    WriteAt({kColumns - 3, kRows}, "угол"_cp);
+    LoadJunctionGlyphs();
+    SetScreenCursor({1, 6});
+    SetTextAttr(Colors(kYellow, kBlue));
+}
+
+/// A step response over a grid.
+void DrawChart(Rect box) {
+    Line({box.x, box.y}, {box.x, box.Bottom()});
+    Line({box.x, box.Bottom()}, {box.Right(), box.Bottom()});
+    OutTextXY({box.x - 36, box.y}, "h(t)");
+    SetLineStyle(LineStyle::Dotted);
+    for (int i = 1; i < 6; ++i) {
+        const Point tick = {box.x + box.width * i / 6, box.Bottom() - box.height * i / 6};
+        Line({tick.x, box.y}, {tick.x, box.Bottom()});
+        Line({box.x, tick.y}, {box.Right(), tick.y});
+        OutTextXY({tick.x - 10, box.Bottom() + 2}, "0.0" + std::to_string(i));
+        OutTextXY({box.x - 22, tick.y - 2}, std::to_string(100 * i));
+    }
+    SetLineStyle(LineStyle::Solid, Thickness::Thick);
+    Point last = {box.x, box.Bottom()};
+    for (int t = 0; t < box.width; ++t) {
+        const double h = 1 - std::exp(-t / 150.0) * std::cos(t / 30.0);
+        const Point next = {box.x + t, box.Bottom() - static_cast<int>(h * box.height * 0.6)};
+        Line(std::exchange(last, next), next);
+    }
+}
+
+void ShowGraph() {
+    SetVideoMode(VideoMode::Vga640x480);
+    DrawChart({50, 40, 580, 420});
+    ShowMouse();
+}
+
+void ShowGraphAmongText() {
+    SetVideoMode(VideoMode::Cga640x200);
+    WriteLine("1.5 s^2 + 2 s + 10 = 0\r\n-0.67+-j2.49"_cp);
+    DrawChart({200, 20, 430, 150});
+    WriteAt({1, 24}, " Ф2-Изменить данные  Ф5-Печать корней  Ф10-Выход "_cp);
+}
+
+void PrintPage() {
+    Printer printer([] { return false; });
+    for (const PrintMode mode : {PrintMode::Condensed, PrintMode::Emphasised, PrintMode::Normal}) {
+        printer.settings.mode = mode;
+        printer.PrinterSetup();
+        printer.PrintText("┌──────────┐ Постоянная времени Tmu = 0.0125\r\n└──────────┘"_cp);
+    }
+    printer.PrintText(kNewLine);
+    if (CurrentVideoMode() != VideoMode::Cells) printer.PrintGraphicsRegion();
+}
+
+Text Describe(const Input& input) {
+    if (!input.key) {
+        const Point cell = CellUnder(input.mouse.position);
+        return "<" + std::to_string(input.mouse.buttons) + '@' + std::to_string(cell.x) + ',' +
+               std::to_string(cell.y) + '>';
+    }
+    if (input.key->IsPrintable()) return {input.key->Character()};
+    return (input.key->IsExtended() ? "<s" : "<") + std::to_string(input.key->Code()) + '>';
+}
+
+void Obey(Key key) {
+    if (key == key::F2) ShowGraph();
+    if (key == key::F3) ShowGraphAmongText();
+    if (key == key::F4) ShowText();
+    if (key == key::F5) PrintPage();
+    if (key == key::F6 && ExecuteProgram(ProgramDirectory() / "console_demo", {})) ShowText();
+    if (key == key::Right) SetMousePos(ReadMouseState().position + Point{16, 0});
+}
+
+/// What it got is written on the screen, and at the end to the standard output.
+int DemoMain(const Arguments& /*arguments*/) {
+    ShowText();
+    Text log;
+    for (Input input; (input = ReadInput().value()).key != key::F10;) {
+        log += Describe(input);
+        if (CurrentVideoMode() == VideoMode::Cells) {
+            Write(Describe(input));
+        } else {
+            WriteAt({60, 1}, PadRight(Describe(input), 12));
+        }
+        if (input.key) Obey(*input.key);
+    }
+    ReportLine("Получено: " + ToUtf8(log));
+    return 0;
+}
+
+}  // namespace
+}  // namespace v2k
+
+int main(int argc, char** argv) { return v2k::RunMain(argc, argv, v2k::DemoMain); }
