@@ -31,7 +31,7 @@ private:
     WidePolynomial denominator_;
     std::vector<Complex> zeros_;
     std::vector<Complex> poles_;
-    /// The phase of the sweep less PhaseOfFactors; empty before the first point.
+    /// The whole turns between PhaseOfFactors and the sweep, in radians; set by the first point.
     std::optional<Extended> offset_;
 };
 

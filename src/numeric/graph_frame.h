@@ -1,5 +1,4 @@
-// The geometry of a chart: where it lies on the screen, its scales, and its ticks. Nothing here
-// draws.
+// The geometry of a chart: where it lies on the screen, and its scales. Nothing here draws.
 #pragma once
 
 #include <vector>
@@ -42,6 +41,11 @@ inline constexpr ChartStyle kFitChart = {
 inline constexpr Rect kWholeGraph = {0, 0, 1000, 1000};
 inline constexpr Rect kUpperGraph = {0, 0, 1000, 500};
 inline constexpr Rect kLowerGraph = {0, 500, 1000, 500};
+
+/// What ScaleGraph leaves free inside a frame, on each side.
+inline constexpr Size kGraphMargin = {6, 4};
+/// A character of a chart's texts is so many pixels wide and high.
+inline constexpr int kGraphLetter = 8;
 
 struct GraphFrame {
     ChartStyle style;

@@ -19,12 +19,6 @@ int LargestTerm(const WidePolynomial& p, Extended radius) {
     return largest;
 }
 
-/// The monic polynomial of a real root, or of a conjugate pair.
-WidePolynomial FactorOf(Complex root) {
-    if (root.imag() == 0) return {-root.real(), 1};
-    return {std::norm(root), -2 * root.real(), 1};
-}
-
 }  // namespace
 
 WidePolynomial Trimmed(WidePolynomial p) {
@@ -47,10 +41,31 @@ WidePolynomial MultiplyPolynomialsExt(const WidePolynomial& a, const WidePolynom
     return product;
 }
 
+WidePolynomial Derivative(const WidePolynomial& p, int order) {
+    WidePolynomial derivative;
+    derivative.reserve(p.size());
+    for (int power = order; power < std::ssize(p); ++power) {
+        derivative.push_back(p[power]);
+        for (int i = 0; i < order; ++i) derivative.back() *= power - i;
+    }
+    return derivative;
+}
+
+WidePolynomial FactorOf(Complex root) {
+    if (root.imag() == 0) return {-root.real(), 1};
+    return {std::norm(root), -2 * root.real(), 1};
+}
+
 Complex EvaluatePolynomialComplex(const WidePolynomial& p, Complex z) {
-    Complex value = 0;
-    for (auto i = std::ssize(p) - 1; i >= 0; --i) value = value * z + p[i];
-    return value;
+    // Spelled out: the product of std::complex checks for infinities, at twice the cost.
+    Extended re = 0;
+    Extended im = 0;
+    for (auto i = std::ssize(p) - 1; i >= 0; --i) {
+        const Extended nextRe = re * z.real() - im * z.imag() + p[i];
+        im = re * z.imag() + im * z.real();
+        re = nextRe;
+    }
+    return {re, im};
 }
 
 Extended SumOfTermSizes(const WidePolynomial& p, Extended radius) {
@@ -59,11 +74,16 @@ Extended SumOfTermSizes(const WidePolynomial& p, Extended radius) {
     return sum;
 }
 
+Extended RelativeResidual(const WidePolynomial& p, Complex z) {
+    const Extended residual = Magnitude(EvaluatePolynomialComplex(p, z));
+    return residual == 0 ? 0 : residual / SumOfTermSizes(p, Magnitude(z));
+}
+
 WidePolynomial Deflated(const WidePolynomial& p, Complex root) {
     const WidePolynomial factor = FactorOf(root);
     const int degree = std::ssize(factor) - 1;
     const int size = std::max<int>(std::ssize(p) - degree, 0);
-    const int meeting = std::min(LargestTerm(p, std::sqrt(std::norm(root))), size);
+    const int meeting = std::min(LargestTerm(p, Magnitude(root)), size);
     WidePolynomial quotient(size);
     for (int k = size - 1; k >= meeting; --k) {
         quotient[k] = p[k + degree];

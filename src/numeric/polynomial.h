@@ -2,6 +2,7 @@
 #pragma once
 
 #include <complex>
+#include <limits>
 #include <vector>
 
 #include "numeric/transfer_function.h"
@@ -9,6 +10,8 @@
 namespace v2k {
 
 using Complex = std::complex<Extended>;
+
+inline constexpr Extended kWideEpsilon = std::numeric_limits<Extended>::epsilon();
 
 /// Coefficients in ascending powers of s.
 using WidePolynomial = std::vector<Extended>;
@@ -20,12 +23,24 @@ WidePolynomial Widened(const Polynomial& p);
 
 WidePolynomial MultiplyPolynomialsExt(const WidePolynomial& a, const WidePolynomial& b);
 
+WidePolynomial Derivative(const WidePolynomial& p, int order = 1);
+
+/// The monic polynomial of a real root, or of a complex root and its conjugate.
+WidePolynomial FactorOf(Complex root);
+
+/// |z|, several times faster than std::abs; the range of Extended has room for the squares.
+inline Extended Magnitude(Complex z) { return std::sqrt(std::norm(z)); }
+
 Complex EvaluatePolynomialComplex(const WidePolynomial& p, Complex z);
 
 /// The sum of the terms' magnitudes at |s| = radius: what a value of p is small or large against.
 Extended SumOfTermSizes(const WidePolynomial& p, Extended radius);
 
-/// p divided by s - root, or by the quadratic factor of a complex root and its conjugate. The
+/// |p(z)| as a share of SumOfTermSizes: the relative change of the coefficients that makes z a
+/// root.
+Extended RelativeResidual(const WidePolynomial& p, Complex z);
+
+/// p divided by FactorOf(root). The
 /// division runs from both ends and drops the remainder at the largest term, where it matters
 /// least, so a root of any size can be taken out.
 WidePolynomial Deflated(const WidePolynomial& p, Complex root);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "numeric/modes.h"
 #include "numeric/roots.h"
 
 namespace v2k {
@@ -35,6 +36,13 @@ struct StepResponse {
     StepResponseTerms terms;
     /// A pole lies on the imaginary axis, next to it, or to its right.
     bool noSteadyState = false;
+    /// The recommended one.
+    Real48 endTime;
+    /// The terms, in the form in which they are evaluated.
+    std::vector<Mode> modes;
+    /// The same sum, good up to the end time only, and there free of the cancellation between
+    /// poles that are too slow to have shown yet.
+    std::vector<Mode> earlyModes;
 
     /// Means nothing when there is no steady state.
     Real48 SteadyValue() const { return terms.front().amplitude; }

@@ -1,0 +1,66 @@
+#include "numeric/frequency_response.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "numeric/roots.h"
+
+namespace v2k {
+namespace {
+
+constexpr Extended kPi = std::numbers::pi_v<Extended>;
+constexpr Extended kTurn = 2 * kPi;
+
+Extended NearestTurns(Extended angle) { return kTurn * std::round(angle / kTurn); }
+
+/// The same direction in (-pi, pi], also when rounding has put half a turn just beyond pi.
+Extended Principal(Extended angle) { return angle - NearestTurns(angle - 1e-12L); }
+
+/// The angle of jw - root, continuous in w. A root on the axis counts as just damped, and as just
+/// passed at its own frequency. It only has to tell turns apart, so doubles will do.
+Extended AngleFrom(Complex root, Extended w) {
+    const double rise = static_cast<double>(w) - static_cast<double>(root.imag());
+    const auto run = static_cast<double>(root.real());
+    if (run == 0) return rise < 0 ? -kPi / 2 : kPi / 2;
+    return run < 0 ? std::atan(rise / -run) : kPi - std::atan(rise / run);
+}
+
+/// |b(s) / a(s)|; at a root of both, its limit.
+Real48 AmplitudeAt(const WidePolynomial& b, const WidePolynomial& a, Complex s) {
+    if (b.empty()) return 0;
+    const Extended above = Magnitude(EvaluatePolynomialComplex(b, s));
+    const Extended below = Magnitude(EvaluatePolynomialComplex(a, s));
+    if (below > 0) return above / below;
+    return above > 0 ? Real48::Max() : AmplitudeAt(Derivative(b), Derivative(a), s);
+}
+
+}  // namespace
+
+FrequencyResponse::FrequencyResponse(const TransferFunction& function)
+    : numerator_(Widened(function.Numerator())),
+      denominator_(Widened(function.Denominator())),
+      zeros_(FindWideRoots(numerator_)),
+      poles_(FindWideRoots(denominator_)) {}
+
+FrequencyPoint FrequencyResponse::FrequencyResponseAt(Real48 w) {
+    const Complex s = {0, w.Wide()};
+    const Real48 amplitude = AmplitudeAt(numerator_, denominator_, s);
+    if (numerator_.empty() || denominator_.empty()) return {amplitude, 0};
+
+    // The polynomials give the direction; only the roots know what happened since the last point.
+    const Complex direction = EvaluatePolynomialComplex(numerator_, s) *
+                              std::conj(EvaluatePolynomialComplex(denominator_, s));
+    const Extended unwound = PhaseOfFactors(w.Wide());
+    const Extended phase = Principal(direction == Complex() ? unwound : std::arg(direction));
+    if (!offset_) offset_ = NearestTurns(phase - unwound);
+    return {amplitude, phase + NearestTurns(unwound + *offset_ - phase)};
+}
+
+Extended FrequencyResponse::PhaseOfFactors(Extended w) const {
+    Extended phase = numerator_.back() * denominator_.back() < 0 ? kPi : 0;
+    for (const Complex zero : zeros_) phase += AngleFrom(zero, w);
+    for (const Complex pole : poles_) phase -= AngleFrom(pole, w);
+    return phase;
+}
+
+}  // namespace v2k

@@ -1,0 +1,148 @@
+#include "numeric/newton.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace v2k {
+namespace {
+
+/// From afar a step gains only 1/n of the distance, and a repeated root is approached as slowly.
+constexpr int kMostSteps = 300;
+constexpr int kMostRestarts = 8;
+constexpr int kMostHalvings = 60;
+constexpr int kFinishingSteps = 3;
+
+/// The search for one root of a monic polynomial that has none at the origin.
+class NewtonRootIteration {
+public:
+    explicit NewtonRootIteration(const WidePolynomial& p)
+        : p_(p), slope_(Derivative(p)), noise_(2 * kWideEpsilon * std::ssize(p)) {}
+
+    /// A real root has no imaginary part at all.
+    Complex Run() const {
+        Complex z = Iterate(StartPoint());
+        for (int attempt = 1; attempt <= kMostRestarts && !IsRoot(z); ++attempt) {
+            const Complex other = Descend(std::polar<Extended>(InnerRadius(), attempt));
+            if (!(Residual(z) < Residual(other))) z = other;
+        }
+        z = Finish(z);
+        return IsReal(z) ? Finish(z.real()) : z;
+    }
+
+private:
+    Extended Residual(Complex z) const { return RelativeResidual(p_, z); }
+    bool IsRoot(Complex z) const { return Residual(z) <= noise_; }
+    Extended Height(Complex z) const { return std::norm(EvaluatePolynomialComplex(p_, z)); }
+
+    /// The way down to the axis is tested too: another root may lie right below a pair.
+    bool IsReal(Complex z) const {
+        const Extended level = 2 * std::max(noise_, Residual(z));
+        return Residual(z.real()) <= level && Residual({z.real(), z.imag() / 3}) <= level;
+    }
+
+    /// It decides the order in which the roots are found, and so listed.
+    Complex StartPoint() const {
+        const auto [least, most] = std::ranges::minmax(p_);
+        const Extended radius = std::exp(std::log(std::max(-least, most)) / (std::ssize(p_) - 1));
+        const Extended x = 0.97L * (least < 0 ? radius : -radius);
+        return {x, x / 4};
+    }
+
+    /// No root is nearer to the origin than this.
+    Extended InnerRadius() const {
+        Extended radius = std::numeric_limits<Extended>::max();
+        for (int i = 1; i < std::ssize(p_); ++i) {
+            if (p_[i] != 0) radius = std::min(radius, std::pow(std::abs(p_[0] / p_[i]), 1.0L / i));
+        }
+        return radius / 2;
+    }
+
+    /// Full steps, which may also go round in a circle or astray.
+    Complex Iterate(Complex z) const {
+        Extended last = std::numeric_limits<Extended>::max();
+        for (int i = 0; i < kMostSteps; ++i) {
+            const Complex step = NewtonStep(p_, slope_, z);
+            const Extended length = std::norm(step);
+            const bool stalled = length >= last || length < kWideEpsilon * std::norm(z);
+            if (!std::isnormal(length) || (stalled && IsRoot(z))) break;
+            z -= step;
+            last = length;
+        }
+        return z;
+    }
+
+    /// Only steps that lower |p|, which has no minimum but at a root. A step that fails is halved
+    /// and turned, to get off a saddle.
+    Complex Descend(Complex z) const {
+        constexpr Complex kHalfTurned = {0.4L, 0.3L};
+        for (int i = 0; i < kMostSteps && !IsRoot(z); ++i) {
+            Complex step = NewtonStep(p_, slope_, z);
+            const Extended longest = 3 * Magnitude(z);
+            if (Magnitude(step) > longest) step *= longest / Magnitude(step);
+            const Extended height = Height(z);
+            for (int halvings = 0; !(Height(z - step) < height); ++halvings) {
+                if (halvings == kMostHalvings) return z;
+                step *= kHalfTurned;
+            }
+            z -= step;
+        }
+        return z;
+    }
+
+    Complex Finish(Complex z) const {
+        for (int i = 0; i < kFinishingSteps; ++i) {
+            const Complex next = z - NewtonStep(p_, slope_, z);
+            if (!(Height(next) < Height(z))) break;
+            z = next;
+        }
+        return z;
+    }
+
+    const WidePolynomial& p_;
+    WidePolynomial slope_;
+    /// The relative residual that rounding alone may cause.
+    Extended noise_;
+};
+
+void MakeMonic(WidePolynomial& p) {
+    const Extended leading = p.back();
+    for (Extended& coefficient : p) coefficient /= leading;
+}
+
+/// The roots of s^2 + a s + b: the greater first, or the one below the axis.
+std::array<Complex, 2> QuadraticRoots(Extended a, Extended b) {
+    const Extended middle = -a / 2;
+    const Extended discriminant = middle * middle - b;
+    const Extended half = std::sqrt(std::abs(discriminant));
+    if (discriminant < 0) return {Complex(middle, -half), Complex(middle, half)};
+    // The root nearer to the origin would be lost in a difference.
+    const Extended outer = middle + std::copysign(half, middle);
+    return {std::max(outer, b / outer), std::min(outer, b / outer)};
+}
+
+}  // namespace
+
+Complex NewtonStep(const WidePolynomial& p, const WidePolynomial& slope, Complex z) {
+    const Complex derivative = EvaluatePolynomialComplex(slope, z);
+    const Extended norm = std::norm(derivative);
+    return norm > 0 ? EvaluatePolynomialComplex(p, z) * (std::conj(derivative) / norm) : 0;
+}
+
+std::vector<Complex> SearchRoots(WidePolynomial p) {
+    std::vector<Complex> roots;
+    roots.reserve(p.size());
+    while (p.size() > 1) {
+        MakeMonic(p);
+        if (p.size() == 3 && p[0] != 0) {
+            for (const Complex root : QuadraticRoots(p[1], p[0])) roots.push_back(root);
+            break;
+        }
+        const Complex root = p[0] == 0 || p.size() == 2 ? -p[0] : NewtonRootIteration(p).Run();
+        roots.push_back(root);
+        if (root.imag() != 0) roots.push_back(std::conj(root));
+        p = Deflated(p, root);
+    }
+    return roots;
+}
+
+}  // namespace v2k

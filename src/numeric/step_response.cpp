@@ -1,0 +1,91 @@
+#include "numeric/step_response.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace v2k {
+namespace {
+
+constexpr RecommendedRanges kRangesWithoutDamping = {.endTime = 1, .endFrequency = 100};
+
+/// The angle by which Re(c exp(jwt)) lags behind cos(wt), from -pi/2 up to 3 pi/2.
+Extended PhaseOf(Complex c) {
+    constexpr Extended kPi = std::numbers::pi_v<Extended>;
+    // What rounding leaves of a zero must not show as a phase of 1E-19, or as another turn.
+    const Extended noise = 64 * kWideEpsilon * Magnitude(c);
+    if (std::abs(c.imag()) <= noise) return c.real() < 0 ? kPi : 0;
+    if (std::abs(c.real()) <= noise) return c.imag() > 0 ? -kPi / 2 : kPi / 2;
+    return std::atan(-c.imag() / c.real()) + (c.real() < 0 ? kPi : 0);
+}
+
+StepTerm TermOf(const Mode& mode, int power) {
+    const Complex c = mode.coefficients[power];
+    if (mode.pole.imag() == 0) return {c.real(), power, mode.pole.real()};
+    return {Magnitude(c), power, mode.pole.real(), mode.pole.imag(), PhaseOf(c)};
+}
+
+StepResponseTerms TermsOf(const std::vector<Mode>& modes) {
+    StepResponseTerms terms;
+    for (const Mode& mode : modes) {
+        for (int power = 0; power < std::ssize(mode.coefficients); ++power) {
+            const StepTerm term = TermOf(mode, power);
+            if (power == 0 || term.amplitude != 0) terms.push_back(term);
+        }
+    }
+    return terms;
+}
+
+Real48 EndTimeOf(const std::vector<Complex>& poles) {
+    RootList list;
+    list.reserve(poles.size());
+    for (const Complex pole : poles) list.push_back({pole.real(), pole.imag()});
+    return ComputeRecommendedRanges(list).endTime;
+}
+
+}  // namespace
+
+RecommendedRanges ComputeRecommendedRanges(const RootList& poles) {
+    std::optional<Real48> sigma;
+    for (const Root& pole : poles) {
+        if (pole.re <= 0 && (!sigma || pole.re > *sigma)) sigma = pole.re;
+    }
+    if (sigma.value_or(0) == 0) return kRangesWithoutDamping;
+    return {RoundToDigits(-5.5 / *sigma, 2), RoundToDigits(-30 * *sigma, 2)};
+}
+
+Text NoStepResponseText(NoStepResponse reason) {
+    return reason == NoStepResponse::ZeroDenominator
+               ? "Знаменатель равен нулю. Исправьте функцию"_cp
+               : "Нет h(t): степень числителя выше степени знаменателя"_cp;
+}
+
+Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function) {
+    const WidePolynomial denominator = Widened(function.Denominator());
+    Fraction fraction = {.numerator = Widened(function.Numerator())};
+    if (denominator.empty()) return NoStepResponse::ZeroDenominator;
+    if (fraction.numerator.size() > denominator.size()) {
+        return NoStepResponse::NumeratorOfHigherDegree;
+    }
+    for (Extended& coefficient : fraction.numerator) coefficient /= denominator.back();
+    fraction.poles = FindWideRoots(denominator);
+
+    StepResponse response;
+    response.noSteadyState =
+        std::ranges::any_of(fraction.poles, [](Complex pole) { return pole.real() >= 0; });
+    response.endTime = EndTimeOf(fraction.poles);
+    // The step is 1/s.
+    fraction.poles.insert(fraction.poles.begin(), 0);
+    response.modes = ModesOf(fraction);
+    response.earlyModes = EarlyModesOf(fraction, response.endTime.Wide());
+    response.terms = TermsOf(response.modes);
+    return response;
+}
+
+Real48 StepResponseAt(const StepResponse& response, Real48 t) {
+    if (t < 0) return 0;
+    return SumOfModes(t <= response.endTime ? response.earlyModes : response.modes, t.Wide()).value;
+}
+
+}  // namespace v2k
