@@ -94,6 +94,8 @@ int RunOnce(const Monkey& monkey, int seed) {
 
 }  // namespace
 
+int RandomCases(int usual) { return Amount("V2K_FUZZ_CASES", usual); }
+
 void ForDamagedCopies(const std::vector<Bytes>& samples,
                       const std::function<void(const Bytes&)>& check) {
     const int count = Amount("V2K_FUZZ_FILES", 2000);

@@ -1,5 +1,5 @@
-// Seeded bad input. A normal run tries a little of it; the variables V2K_FUZZ_EVENTS and
-// V2K_FUZZ_FILES ask for more.
+// Seeded bad input. A normal run tries a little of it; the variables V2K_FUZZ_EVENTS,
+// V2K_FUZZ_FILES and V2K_FUZZ_CASES ask for more.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,9 @@ namespace v2k::test {
 /// Calls `check` with cut, overlong, altered and random versions of well-formed files.
 void ForDamagedCopies(const std::vector<Bytes>& samples,
                       const std::function<void(const Bytes&)>& check);
+
+/// How many seeded cases a test that makes its own should try.
+int RandomCases(int usual);
 
 struct Monkey {
     Path program;

@@ -1,0 +1,57 @@
+// What one automatic run of the analyser computes, from the scheme's files to the result files.
+#include <benchmark/benchmark.h>
+
+#include "analyser/reduction/output_functions.h"
+#include "analyser/scheme/scheme_drawing_file.h"
+#include "analyser/scheme/scheme_table_file.h"
+#include "numeric/transfer_function_file.h"
+#include "support/running.h"
+#include "synthesis/link_files.h"
+#include "synthesis/tunings.h"
+
+namespace v2k::analyser {
+namespace {
+
+void PutLinkFiles(const test::TempDir& work, synthesis::Tuning tuning) {
+    synthesis::DriveData drive;
+    drive.params.regulatorType = synthesis::RegulatorType::PI;
+    synthesis::LinkFileSet links = *AllLinks(*Tune(drive, tuning));
+    links.merge(InputLinks(drive.params, synthesis::Pass::Reference));
+    for (const auto& [name, function] : links) work.Put(name, EncodeTransferFunction(function));
+}
+
+bool Analyse(const std::string& scheme, const test::TempDir& work) {
+    const auto grid = DecodeSchemeDrawing(*ReadFile(scheme + ".ctc", kMaxDrawingFileSize));
+    const auto table = DecodeSchemeTable(*ReadFile(scheme + ".ott", kMaxTableFileSize));
+    if (!grid || !table) return false;
+    LetterFunctions functions;
+    for (const auto& [letter, name] : table->functions) {
+        functions[letter] = *ReadTransferFunctionFile(work / name);
+    }
+    const auto outputs = ReduceOutputs(CompileScheme(*grid), functions);
+    return outputs && std::ranges::none_of(*outputs, [&](const OutputFunction& output) {
+               const auto result =
+                   std::ranges::find(table->outputs, output.letter, &LetterFile::letter);
+               return WriteTransferFunctionFile(work / result->name, output.function,
+                                                Durability::Scratch)
+                          .value() != 0;
+           });
+}
+
+void LoadReduceAndWrite(benchmark::State& state, const char* name, synthesis::Tuning tuning) {
+    const test::TempDir work;
+    PutLinkFiles(work, tuning);
+    const std::string scheme = test::BinDirectory() / "V2K" / name;
+    while (state.KeepRunning()) {
+        if (!Analyse(scheme, work)) state.SkipWithError("the scheme was not analysed");
+    }
+    state.SetLabel("aim: under 5 ms");
+}
+
+BENCHMARK_CAPTURE(LoadReduceAndWrite, TwoMass, "v2k-2m", synthesis::Tuning::Point1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadReduceAndWrite, Feedback, "v2k-oc", synthesis::Tuning::Feedback3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace v2k::analyser
