@@ -170,8 +170,9 @@ TEST(Slideshow, MissesADataFileOnlyWhenAFrameNeedsIt) {
 }
 
 TEST(Slideshow, SurvivesRandomInput) {
-    Unleash({.program = "slideshow",
-             .files = ShowOf("   1   1   1\n   2   2   0\n   1   3   2\n   0   2   1\n")});
+    Bytes script = "   1   1   1\n   0   2   1\n";
+    for (int i = 0; i < 15; ++i) script += "   2   2   0\n   1   3   2\n";
+    Unleash({.program = "slideshow", .files = ShowOf(script)});
 }
 
 /// What the player relies on.
