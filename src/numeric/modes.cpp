@@ -59,13 +59,17 @@ public:
 
     /// Splits the group, ever finer, into those that lie within `reach` of a neighbour.
     Modes Split(const Group& group, Extended reach = 1) const {
-        if (group.empty() || (IsOffAxis(group) && mirrored_[group.front()])) return {};
+        if (group.empty()) return {};
         const Complex first = poles_[group.front()];
         if (Radius(group, first) == 0) return {{group.front(), Series(group, first, group.size())}};
         std::vector<Group> parts;
         for (; parts.size() < 2; reach /= 2) parts = Neighbourhoods(group, reach);
         Modes modes;
-        for (const Group& part : parts) modes.merge(Split(part, reach));
+        for (const Group& part : parts) {
+            const bool mirrorImage =
+                !IsOffAxis(group) && IsOffAxis(part) && mirrored_[part.front()];
+            if (!mirrorImage) modes.merge(Split(part, reach));
+        }
         return JoinedIfCancelling(group, std::move(modes));
     }
 
@@ -167,7 +171,7 @@ private:
 
     const WidePolynomial& numerator_;
     const std::vector<Complex>& poles_;
-    /// The second member of each pair; the mode of the first stands for both.
+    /// The second member of each pair. Of two conjugate groups, the earlier stands for both.
     std::vector<bool> mirrored_;
 };
 

@@ -6,14 +6,17 @@
 namespace v2k {
 namespace {
 
-int LargestTerm(const WidePolynomial& p, Extended radius) {
+/// The lowest power of the `count` neighbouring terms that together are largest at |s| = radius.
+int LargestTerms(const WidePolynomial& p, Extended radius, int count) {
     int largest = 0;
     Extended largestSize = 0;
     Extended power = 1;
-    for (int i = 0; i < std::ssize(p); ++i, power *= radius) {
-        if (const Extended size = std::abs(p[i]) * power; size > largestSize) {
+    for (int i = 0; i + count <= std::ssize(p); ++i, power *= radius) {
+        Extended size = 0;
+        for (int k = i + count - 1; k >= i; --k) size = size * radius + std::abs(p[k]);
+        if (size * power > largestSize) {
             largest = i;
-            largestSize = size;
+            largestSize = size * power;
         }
     }
     return largest;
@@ -83,7 +86,7 @@ WidePolynomial Deflated(const WidePolynomial& p, Complex root) {
     const WidePolynomial factor = FactorOf(root);
     const int degree = std::ssize(factor) - 1;
     const int size = std::max<int>(std::ssize(p) - degree, 0);
-    const int meeting = std::min(LargestTerm(p, Magnitude(root)), size);
+    const int meeting = LargestTerms(p, Magnitude(root), degree + 1);
     WidePolynomial quotient(size);
     for (int k = size - 1; k >= meeting; --k) {
         quotient[k] = p[k + degree];

@@ -40,9 +40,8 @@ Extended SumOfTermSizes(const WidePolynomial& p, Extended radius);
 /// root.
 Extended RelativeResidual(const WidePolynomial& p, Complex z);
 
-/// p divided by FactorOf(root). The
-/// division runs from both ends and drops the remainder at the largest term, where it matters
-/// least, so a root of any size can be taken out.
+/// p divided by FactorOf(root). The division runs from both ends and drops the remainder at the
+/// largest terms, where it matters least, so a root of any size can be taken out.
 WidePolynomial Deflated(const WidePolynomial& p, Complex root);
 
 }  // namespace v2k

@@ -9,6 +9,8 @@ namespace v2k {
 namespace {
 
 constexpr RecommendedRanges kRangesWithoutDamping = {.endTime = 1, .endFrequency = 100};
+/// Leaves nine digits of a sum.
+constexpr Extended kMostCancellation = 1e10L;
 
 /// The angle by which Re(c exp(jwt)) lags behind cos(wt), from -pi/2 up to 3 pi/2.
 Extended PhaseOf(Complex c) {
@@ -80,12 +82,17 @@ Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction&
     response.modes = ModesOf(fraction);
     response.earlyModes = EarlyModesOf(fraction, response.endTime.Wide());
     response.terms = TermsOf(response.modes);
+    response.transform = std::move(fraction);
     return response;
 }
 
 Real48 StepResponseAt(const StepResponse& response, Real48 t) {
     if (t < 0) return 0;
-    return SumOfModes(t <= response.endTime ? response.earlyModes : response.modes, t.Wide()).value;
+    if (t <= response.endTime) return SumOfModes(response.earlyModes, t.Wide()).value;
+    const ModeSum sum = SumOfModes(response.modes, t.Wide());
+    if (sum.size <= kMostCancellation * std::abs(sum.value)) return sum.value;
+    // Beside a pole at the origin, others may still be slow long after the recommended time.
+    return SumOfModes(EarlyModesOf(response.transform, t.Wide()), t.Wide()).value;
 }
 
 }  // namespace v2k

@@ -38,6 +38,8 @@ struct StepResponse {
     bool noSteadyState = false;
     /// The recommended one.
     Real48 endTime;
+    /// W(s) / s.
+    Fraction transform;
     /// The terms, in the form in which they are evaluated.
     std::vector<Mode> modes;
     /// The same sum, good up to the end time only, and there free of the cancellation between
