@@ -1,0 +1,84 @@
+#include "analyser/calculation.h"
+
+#include <algorithm>
+
+#include "analyser/stored_names.h"
+#include "numeric/transfer_function_file.h"
+
+namespace v2k::analyser {
+namespace {
+
+constexpr TextLiteral kIncompleteTypes = " Неполное заполнение таблицы типов "_cp;
+
+Text CompileErrorText(CompileError error) {
+    const TextView fault = error == CompileError::JunctionLoop ? "сумматоры замкнуты в кольцо"_cp
+                           : error == CompileError::SignalsMeet
+                               ? "сигналы сходятся без сумматора"_cp
+                               : "линия не доходит до элемента"_cp;
+    return " Ошибка "_cp + static_cast<char>(error) + ": " + Text(fault) + ". Исправьте схему "_cp;
+}
+
+Text FailureText(ReductionFailure failure, CompileError error) {
+    switch (failure) {
+        case ReductionFailure::NotCompiled: return CompileErrorText(error);
+        case ReductionFailure::NoOutput: return " В схеме нет выхода. Добавьте его клавишей Ф6 "_cp;
+        case ReductionFailure::RepeatedOutput:
+            return " Два выхода названы одной буквой. Замените один из них "_cp;
+        case ReductionFailure::MissingFunction: return kIncompleteTypes;
+        case ReductionFailure::Unsolvable: break;
+    }
+    return " Cхема не решается заложенными методами "_cp;
+}
+
+Result<LetterFunctions, CalculationFailure> ReadFunctions(const SchemeDocument& scheme) {
+    LetterFunctions functions;
+    for (const auto& [letter, name] : scheme.types) {
+        const Text row = Text{' ', letter} + ": ";
+        if (name.empty()) return CalculationFailure{kIncompleteTypes, row + "файл не выбран"_cp};
+        const auto function = ReadTransferFunctionFile(LocateFile(name, scheme.home));
+        if (!function) {
+            return CalculationFailure{kIncompleteTypes,
+                                      row + FileErrorText(function.Error()) + " - " + name};
+        }
+        functions.emplace(letter, *function);
+    }
+    return functions;
+}
+
+/// The records of outputs that are still drawn keep their settings and their order.
+void StoreResults(std::vector<OutputRecord>& outputs, const std::vector<OutputFunction>& results) {
+    Text kept;
+    std::erase_if(outputs, [&](const OutputRecord& output) {
+        const bool repeated = kept.find(output.letter) != Text::npos;
+        kept += output.letter;
+        return repeated || std::ranges::count(results, output.letter, &OutputFunction::letter) == 0;
+    });
+    for (const auto& [letter, function, poles] : results) {
+        auto output = std::ranges::find(outputs, letter, &OutputRecord::letter);
+        if (output == outputs.end()) {
+            output = outputs.insert(outputs.begin(), {.letter = letter, .wantsStepTable = true});
+        }
+        output->result = {function, ComputeRecommendedRanges(poles)};
+    }
+}
+
+}  // namespace
+
+std::optional<CalculationFailure> Calculate(SchemeDocument& scheme,
+                                            const OutputListener& starting) {
+    const auto& [elements, error] = scheme.compiled;
+    if (error != CompileError::None) return CalculationFailure{CompileErrorText(error)};
+    if (std::ranges::count_if(elements, &Branch::IsOutput) > kMostOutputs) {
+        return CalculationFailure{" В схеме больше "_cp + std::to_string(kMostOutputs) +
+                                  " выходов. Удалите лишние "_cp};
+    }
+    const auto functions = ReadFunctions(scheme);
+    if (!functions) return functions.Error();
+    const auto results = ReduceOutputs(scheme.compiled, *functions, starting);
+    if (!results) return CalculationFailure{FailureText(results.Error(), error)};
+    StoreResults(scheme.outputs, *results);
+    scheme.recalculationNeeded = false;
+    return std::nullopt;
+}
+
+}  // namespace v2k::analyser

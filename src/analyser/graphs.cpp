@@ -1,0 +1,102 @@
+#include "analyser/graphs.h"
+
+#include <algorithm>
+
+#include "analyser/messages.h"
+#include "analyser/output_views.h"
+#include "numeric/chart.h"
+#include "toolkit/graphics_mode.h"
+#include "toolkit/input_form.h"
+#include "toolkit/wait_key.h"
+
+namespace v2k::analyser {
+namespace {
+
+constexpr int kMostCurves = 20;
+constexpr int kSequenceButton = 4;
+
+Text CurveNumber(const CurveTable& curves, const CurveArray& curve) {
+    const auto found = std::ranges::find(curves, &curve);
+    return found == curves.end() ? Blanks(3) : FormatRealRight(found - curves.begin() + 1, 3);
+}
+
+/// Empty when the user cancels.
+std::vector<CurvePair> AskForScreens(const CurveTable& curves, CurvePair& chosen) {
+    constexpr FieldLayout kLayout = {.column = 18, .width = 4};
+    const int count = static_cast<int>(curves.size());
+    InputForm form({.x = 20, .y = 5, .width = 30, .height = 4}, "График"_cp);
+    form.AddIntegerFields({&chosen.first}, kLayout, {1, count});
+    form.AddIntegerFields({&chosen.second}, kLayout, {0, count});
+    form.WriteFormText(IntegerField(" Первый "_cp) + kNewLine + IntegerField(" Второй "_cp) +
+                       kNewLine + Button(" Просмотр "_cp) + Button(" Последовательно "_cp));
+    switch (form.RunForm(kFieldNumberBase + 1)) {
+        case kCancelled: return {};
+        case kSequenceButton: return CurveSequence(curves, chosen);
+        default: return {chosen};
+    }
+}
+
+std::vector<CurvePair> ListResultCurves(const std::vector<OutputRecord>& outputs,
+                                        const CurveTable& curves, CurvePair& chosen) {
+    const int height = static_cast<int>(outputs.size()) + 1;
+    const TextWindow window({.x = 55, .y = 3, .width = 22, .height = height}, "Результат"_cp);
+    Write("Выход h(t) A(w) f(w)"_cp);
+    int row = 1;
+    for (const OutputRecord& output : outputs) {
+        const OutputResult& result = output.result;
+        WriteAt(window.ToScreen({2, ++row}), output.letter + Blanks(4) +
+                                                 CurveNumber(curves, result.step) + Blanks(2) +
+                                                 CurveNumber(curves, result.amplitude) + Blanks(2) +
+                                                 CurveNumber(curves, result.phase));
+    }
+    return curves.empty() ? std::vector<CurvePair>() : AskForScreens(curves, chosen);
+}
+
+void PlotCurveIn(Rect area, const CurveArray& curve) {
+    const bool overTime = curve.kind == CurveKind::StepResponse;
+    const TextView yCaption = overTime                             ? "h(t) "_cp
+                              : curve.kind == CurveKind::Amplitude ? "А "_cp
+                                                                   : "f "_cp;
+    PlotCurve(curve, SetGraphFrame(area, ScreenSize(), overTime ? "t c" : "w 1/c", yCaption));
+}
+
+void PlotCurves(const CurveTable& curves, CurvePair pair) {
+    ClearDevice();
+    if (pair.second != 0) PlotCurveIn(kLowerGraph, *curves.at(pair.second - 1));
+    PlotCurveIn(pair.second != 0 ? kUpperGraph : kWholeGraph, *curves.at(pair.first - 1));
+}
+
+/// False when the user has seen enough.
+bool LookAtGraph(Printer& printer) {
+    while (true) {
+        const InputEvent event = WaitEvent();
+        if (event.kind == EventKind::DoubleClick) {
+            ForgetPress();
+            return true;
+        }
+        if (event.kind != EventKind::Key) continue;
+        if (!IsPrintKey(event.key)) return !event.Is(key::Esc);
+        printer.PrintGraphicsRegion();
+    }
+}
+
+}  // namespace
+
+void ShowGraphs(const std::vector<OutputRecord>& outputs, GraphSettings& settings,
+                Printer& printer) {
+    const CurveTable curves = NumberCurves(outputs);
+    if (curves.size() > kMostCurves) {
+        return ShowFailure("Кривых больше "_cp + std::to_string(kMostCurves) +
+                           ". Откройте таблицу типов или измените схему и повторите анализ с "
+                           "меньшим числом таблиц."_cp);
+    }
+    const std::vector<CurvePair> screens = ListResultCurves(outputs, curves, settings.chosen);
+    if (screens.empty()) return;
+    const GraphicsMode graphics(settings.mode);
+    for (const CurvePair& pair : screens) {
+        PlotCurves(curves, pair);
+        if (!LookAtGraph(printer)) return;
+    }
+}
+
+}  // namespace v2k::analyser

@@ -1,0 +1,20 @@
+// The command "График": choosing among the computed curves, and drawing them.
+#pragma once
+
+#include "analyser/output_record.h"
+#include "platform/display.h"
+#include "toolkit/printer.h"
+
+namespace v2k::analyser {
+
+struct GraphSettings {
+    VideoMode mode;
+    /// The numbers in the form, as the user last left them.
+    CurvePair chosen;
+};
+
+/// May leave the text screen black.
+void ShowGraphs(const std::vector<OutputRecord>& outputs, GraphSettings& settings,
+                Printer& printer);
+
+}  // namespace v2k::analyser

@@ -1,0 +1,117 @@
+// Lodvin, the scheme analyser: Lodvin [scheme name without extension [graphics mode 1 or 2]]
+#include "analyser/file_commands.h"
+#include "analyser/graphs.h"
+#include "analyser/messages.h"
+#include "analyser/results_form.h"
+#include "analyser/scheme_editor.h"
+#include "analyser/scheme_tables.h"
+#include "platform/program.h"
+#include "toolkit/graphics_mode.h"
+#include "toolkit/menu_bar.h"
+#include "toolkit/message_box.h"
+
+namespace v2k::analyser {
+namespace {
+
+/// The numbers of the items of MainMenu(). The launcher's queued keys count on their order.
+enum Command {
+    kEdit = kCancelled,
+    kSignOn,
+    kFileMenu,
+    kLoad,
+    kSave,
+    kExportText,
+    kPrint,
+    kClear,
+    kLoadFont,
+    kTableMenu,
+    kMainTable,
+    kTypesTable,
+    kAnalyse,
+    kGraphs,
+    kExit,
+};
+
+std::vector<MenuNode> MainMenu() {
+    return {{"Ё"_cp, " Сообщение о программе Lodvin"_cp},
+            {"Файл"_cp,
+             " Файловые  операции  со  структурной  схемой"_cp,
+             {{"Чтение"_cp, " Загрузка  схемы  в  программу"_cp},
+              {"Запись"_cp, " Запись  схемы  на  диск"_cp},
+              {"Текст"_cp, " Получение  текстового  файла  содержащего  схему"_cp},
+              {"Печать"_cp, " Печать  схемы "_cp},
+              {"Очистка"_cp, " Сброс  редактируемой  схемы "_cp},
+              {"Шрифт"_cp, " Загрузка шрифта изображения сумматоров "_cp}}},
+            {"Таблица"_cp,
+             " Просмотр  таблиц"_cp,
+             {{"Расчета"_cp, " Просмотр  основной  таблицы  расчета"_cp},
+              {"Типов"_cp, " Редактирование  исходных  данных"_cp}}},
+            {"Анализ"_cp, " Анализ  структурной  схемы"_cp},
+            {"График"_cp, " Просмотр  расчитанных  графиков"_cp},
+            {"Выход"_cp, " Выход  из  программы  в  систему"_cp}};
+}
+
+VideoMode GraphicsModeOf(const Arguments& arguments) {
+    if (arguments.size() < 2) return kBestGraphics;
+    if (arguments[1].starts_with('1')) return VideoMode::Cga640x200;
+    return arguments[1].starts_with('2') ? VideoMode::Vga640x350 : kBestGraphics;
+}
+
+struct Analyser {
+    SchemeDocument scheme;
+    GraphSettings graphs;
+    Printer printer{AskToRetryPrinting};
+};
+
+/// False when the program is to end.
+bool ExecuteCommand(int command, Analyser& analyser) {
+    auto& [scheme, graphs, printer] = analyser;
+    switch (command) {
+        case kEdit: RunSchemeEditor(scheme); break;
+        case kSignOn: ShowSignOn(); break;
+        case kLoad:
+            if (!ConfirmDiscard(scheme)) break;
+            LoadScheme(scheme);
+            RunSchemeEditor(scheme);
+            break;
+        case kSave: SaveScheme(scheme); break;
+        case kExportText: ExportSchemeText(scheme); break;
+        case kPrint: PrintScheme(scheme, printer); break;
+        case kClear:
+            if (ConfirmDiscard(scheme)) ClearScheme(scheme);
+            break;
+        case kLoadFont: LoadJunctionGlyphs(); break;
+        case kMainTable: ShowMainTable(scheme.compiled.elements); break;
+        case kTypesTable: EditTypeTable(scheme); break;
+        case kAnalyse: RunCalculation(scheme, printer); break;
+        case kGraphs:
+            // The curves of an earlier calculation are not those of what is drawn now.
+            if (!scheme.recalculationNeeded) ShowGraphs(scheme.outputs, graphs, printer);
+            break;
+        case kExit: return !ConfirmExit(scheme);
+        default: break;
+    }
+    return true;
+}
+
+int AnalyserMain(const Arguments& arguments) {
+    Analyser analyser = {.graphs = {GraphicsModeOf(arguments)}};
+    const StatusLine keys(EditorStatusLine());
+    ShowEditorScreen(analyser.scheme);
+    if (arguments.empty()) {
+        ShowSignOn();
+    } else {
+        analyser.scheme.file = arguments.front() + ".ctc";
+        LoadScheme(analyser.scheme);
+    }
+    MenuBar menu(MainMenu());
+    for (int command = kEdit; ExecuteCommand(command, analyser); command = menu.RunMainMenu()) {
+        ShowEditorScreen(analyser.scheme);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace v2k::analyser
+
+int main(int argc, char** argv) { return v2k::RunMain(argc, argv, v2k::analyser::AnalyserMain); }

@@ -1,0 +1,126 @@
+#include "analyser/output_views.h"
+
+#include <algorithm>
+
+#include "analyser/coefficient_form.h"
+#include "analyser/messages.h"
+#include "analyser/scheme_text.h"
+#include "numeric/analytic_text.h"
+#include "numeric/transfer_function_file.h"
+#include "toolkit/wait_key.h"
+
+namespace v2k::analyser {
+namespace {
+
+Text StepTitle(const OutputRecord& output) { return output.letter + " Переходная"_cp; }
+
+bool IsGain(const OutputRecord& output) { return output.result.function.Order() == 0; }
+
+std::optional<StepResponse> StepResponseOf(const OutputRecord& output) {
+    if (IsGain(output)) return std::nullopt;
+    const auto response = PrepareStepResponse(output.result.function);
+    if (response) return *response;
+    ShowFailure("Выход "_cp + output.letter + " не имеет переходной характеристики.\n"_cp +
+                NoStepResponseText(response.Error()));
+    return std::nullopt;
+}
+
+Text CurveRow(const CurveArray& curve, int row) {
+    return FormatRealRight(curve.X(row), 8) + ' ' + FormatRealRight(curve.values[row], 8);
+}
+
+/// Returns the count of rows shown before Esc.
+int ShowRowByRow(TextView heading, int rows, const std::function<Text(int)>& rowText) {
+    WriteLine(heading);
+    for (int row = 0; row < rows; ++row) {
+        WriteLine(rowText(row));
+        if (WaitAnyKey() == key::Esc) return row + 1;
+    }
+    return rows;
+}
+
+/// Returns the key that closed it.
+std::optional<Key> ShowFormulaPage(TextView title, const std::vector<Text>& lines, int width) {
+    const int height = static_cast<int>(lines.size());
+    const TextWindow window({.x = 2, .y = 14, .width = width, .height = height + 1}, title);
+    for (int row = 0; row < height; ++row) WriteAt(window.ToScreen({1, row + 1}), lines[row]);
+    SetCursorPos({1, height + 1});
+    return WaitAnyKey();
+}
+
+void PrintCoefficients(const OutputRecord& output, Printer& printer) {
+    printer.PrinterSetup();
+    printer.PrintText(CoefficientsPrintout(output.letter, output.result.function));
+    printer.settings.cancelled = false;
+}
+
+}  // namespace
+
+void ComputeStepResponseTable(OutputRecord& output) {
+    const auto response = StepResponseOf(output);
+    if (!response) return;
+    ComputeStepCurve(output, *response);
+    CurveArray& step = output.result.step;
+    const TextWindow window({.x = 60, .y = 3, .width = 19, .height = 20}, StepTitle(output));
+    step.values.resize(ShowRowByRow("  t c      h(t)", std::ssize(step.values),
+                                    [&](int row) { return CurveRow(step, row); }));
+}
+
+void ComputeFrequencyResponseTable(OutputRecord& output) {
+    if (IsGain(output)) return;
+    ComputeFrequencyCurves(output);
+    CurveArray& amplitude = output.result.amplitude;
+    CurveArray& phase = output.result.phase;
+    const TextWindow window({.x = 54, .y = 3, .width = 24, .height = 20},
+                            output.letter + " Частотные"_cp);
+    const int shown =
+        ShowRowByRow("w  1/c    A(w)    f(w)", std::ssize(phase.values), [&](int row) {
+            return CurveRow(amplitude, row) + ' ' + FormatRealRight(phase.values[row], 4);
+        });
+    amplitude.values.resize(shown);
+    phase.values.resize(shown);
+}
+
+void ComputeMissingTables(OutputRecord& output) {
+    const OutputResult& result = output.result;
+    if (output.wantsStepTable && result.step.values.empty()) ComputeStepResponseTable(output);
+    if (output.wantsFrequencyTable && result.amplitude.values.empty()) {
+        ComputeFrequencyResponseTable(output);
+    }
+}
+
+void ShowAnalyticResponse(const OutputRecord& output) {
+    constexpr int kWidth = 55;
+    constexpr std::size_t kLinesPerPage = 21;
+    const auto response = StepResponseOf(output);
+    if (!response) return;
+    std::vector<std::vector<Text>> pages;
+    for (const Text& term : AnalyticWindowLines(*response)) {
+        for (const Text& line : WrapLines(term, kWidth)) {
+            if (pages.empty() || pages.back().size() == kLinesPerPage) pages.emplace_back();
+            pages.back().push_back(line);
+        }
+    }
+    for (const auto& page : pages) {
+        if (ShowFormulaPage(StepTitle(output), page, kWidth) == key::Esc) return;
+    }
+}
+
+void ShowCoefficients(const OutputRecord& output, Printer& printer) {
+    if (output.result.function.Order() > kMaxFileOrder) {
+        return ShowFailure(OrderTooHighText(output) + "\nТакую функцию нельзя показать."_cp);
+    }
+    const CoefficientForm form(output.result.function);
+    const PushedCursorShape shape(CursorShape::Hidden);
+    while (IsPrintKey(WaitAnyKey())) PrintCoefficients(output, printer);
+}
+
+Text OrderTooHighText(const OutputRecord& output) {
+    return "Порядок функции выхода "_cp + output.letter + " равен "_cp +
+           std::to_string(output.result.function.Order()) + ", а наибольший - "_cp +
+           std::to_string(kMaxFileOrder) + '.';
+}
+
+bool IsPrintKey(std::optional<Key> pressed) { return pressed == 'p' || pressed == 'P'; }
+
+}  // namespace v2k::analyser

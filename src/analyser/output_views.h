@@ -1,0 +1,28 @@
+// The windows that show one output's result: its tables, its formula and its coefficients.
+#pragma once
+
+#include "analyser/output_record.h"
+#include "platform/keys.h"
+#include "toolkit/printer.h"
+
+namespace v2k::analyser {
+
+// A table goes on by a row for each key. The rows that were seen become the output's curves. A mere
+// gain has neither tables nor a formula.
+
+void ComputeStepResponseTable(OutputRecord& output);
+void ComputeFrequencyResponseTable(OutputRecord& output);
+/// Those that are wanted and have no curve yet.
+void ComputeMissingTables(OutputRecord& output);
+
+void ShowAnalyticResponse(const OutputRecord& output);
+
+/// The key P prints them.
+void ShowCoefficients(const OutputRecord& output, Printer& printer);
+
+/// For an order that no file holds.
+Text OrderTooHighText(const OutputRecord& output);
+
+bool IsPrintKey(std::optional<Key> pressed);
+
+}  // namespace v2k::analyser

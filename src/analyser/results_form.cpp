@@ -1,0 +1,157 @@
+#include "analyser/results_form.h"
+
+#include <algorithm>
+
+#include "analyser/calculation.h"
+#include "analyser/messages.h"
+#include "analyser/output_views.h"
+#include "analyser/scheme_text.h"
+#include "analyser/stored_names.h"
+#include "numeric/transfer_function_file.h"
+#include "platform/program.h"
+#include "toolkit/file_chooser.h"
+#include "toolkit/file_messages.h"
+#include "toolkit/input_form.h"
+#include "toolkit/status_line.h"
+
+namespace v2k::analyser {
+namespace {
+
+// Each output has two rows, for time and for frequency. A row has an item (the letter, or the
+// result's name), a check box and three fields; each of the three kinds is numbered on its own.
+constexpr int kRowsPerOutput = 2;
+constexpr int kItemsPerRow = 5;
+constexpr int kFieldsPerRow = 3;
+constexpr int kFirstCheckBox = 1;
+constexpr int kFirstField = kFieldNumberBase + 1;
+constexpr int kFirstItem = 101;
+
+/// The end of the name, without the extension when it is long.
+Text ShownName(TextView name) {
+    constexpr std::size_t kTail = 18;
+    return FitToWidth(name.substr(name.size() - std::min(name.size(), kTail)), 14);
+}
+
+class ResultsForm {
+public:
+    ResultsForm(SchemeDocument& scheme, Printer& printer)
+        : scheme_(scheme),
+          printer_(printer),
+          form_({.x = 30, .y = 3, .width = 60, .height = RowCount() + 3}, "Характеристики"_cp) {
+        form_.WriteFormText("Выход           Расчет  Началь.зн. Конечн.зн. Рек.зн  Точек\r\n"_cp);
+        form_.SetItemCounter(kFirstItem - 1);
+        for (OutputRecord& output : scheme.outputs) AddOutput(output);
+        form_.WriteFormText(Button("Расчет"_cp));
+        for (int row = 1; row < RowCount(); row += kRowsPerOutput) ShowName(row);
+    }
+
+    /// True when the user asks for the result files.
+    bool Run() {
+        while (true) {
+            const int item = form_.RunForm(kFirstItem);
+            if (item == kCancelled) return false;
+            if (item == kFirstItem + kItemsPerRow * RowCount()) return true;
+            ActOn(item);
+        }
+    }
+
+private:
+    int RowCount() const { return kRowsPerOutput * static_cast<int>(scheme_.outputs.size()); }
+    OutputRecord& OutputOf(int row) { return scheme_.outputs.at(row / kRowsPerOutput); }
+    static bool IsTimeRow(int row) { return row % kRowsPerOutput == 0; }
+
+    void AddOutput(OutputRecord& output) {
+        const auto [endTime, endFrequency] = output.result.recommended;
+        AddRow({PrintableLetter(output.letter)}, "h(t)", output.wantsStepTable, output.times,
+               endTime);
+        AddRow(ShownName({}), "F(w)", output.wantsFrequencyTable, output.frequencies, endFrequency);
+    }
+
+    void AddRow(const Text& item, TextView label, bool& wanted, TableRange& range,
+                Real48 recommendedEnd) {
+        form_.BindChoices({&wanted});
+        form_.AddRealFields({&range.start, &range.end}, {.column = 2, .width = 7});
+        form_.AddIntegerFields({&range.points}, {.column = 2, .width = 3}, {1, 200});
+        form_.WriteFormText(Item(item) + ToColumn(16) + CheckBox(label) + ToColumn(24) +
+                            RealField(" ") + ToColumn(35) + RealField(" ") + ToColumn(46) +
+                            FormatRealRight(recommendedEnd, 7) + IntegerField(" ") + kNewLine);
+    }
+
+    void ShowName(int row) {
+        WriteAt(form_.ToScreen({1, row + 2}), ShownName(OutputOf(row).resultName));
+    }
+
+    void ActOn(int item) {
+        if (item >= kFirstItem) {
+            const int row = (item - kFirstItem) / kItemsPerRow;
+            IsTimeRow(row) ? ShowCoefficients(OutputOf(row), printer_) : ChooseResultFile(row);
+        } else if (item >= kFirstField) {
+            const int row = (item - kFirstField) / kFieldsPerRow;
+            IsTimeRow(row) ? ComputeStepResponseTable(OutputOf(row))
+                           : ComputeFrequencyResponseTable(OutputOf(row));
+        } else if (const int row = item - kFirstCheckBox; IsTimeRow(row)) {
+            ShowAnalyticResponse(OutputOf(row));
+        }
+    }
+
+    /// Esc in the chooser is the way to have no file.
+    void ChooseResultFile(int row) {
+        Text& name = OutputOf(row).resultName;
+        const Path& home = scheme_.home;
+        const auto file = ChooseFile(name.empty() ? home / "*.prf" : LocateFile(name, home));
+        const Text chosen =
+            file ? StoredNameOrRefusal(*file, home, kMaxResultNameLength).value_or(name) : Text();
+        scheme_.unsaved |= chosen != name;
+        name = chosen;
+        ShowName(row);
+    }
+
+    SchemeDocument& scheme_;
+    Printer& printer_;
+    InputForm form_;
+};
+
+std::optional<CalculationFailure> CalculateInWindow(SchemeDocument& scheme) {
+    const TextWindow window({.y = 5, .width = 10, .height = 3}, "Расчет"_cp);
+    Write("\n Выход  "_cp);
+    const Point at = ScreenCursor();
+    return Calculate(scheme, [=](char letter) { WriteAt(at, {&letter, 1}); });
+}
+
+/// A launcher's work directory does not outlast the run, so nothing there is worth waiting for.
+Durability DurabilityOf(const Path& file) {
+    const Path current = CurrentDirectory();
+    const bool inWorkDirectory = current != StartDirectory() && file.parent_path() == current;
+    return inWorkDirectory ? Durability::Scratch : Durability::Lasting;
+}
+
+void WriteResultFile(const OutputRecord& output, const Path& home) {
+    if (output.resultName.empty()) return;
+    const Path file = LocateFile(output.resultName, home);
+    const TransferFunction& function = output.result.function;
+    if (const auto error = WriteTransferFunctionFile(file, function, DurabilityOf(file))) {
+        ShowFailure(WriteFailureText(file, error));
+    } else if (function.Order() > kMaxFileOrder) {
+        ShowFailure(OrderTooHighText(output) + "\nФайл "_cp + output.resultName +
+                    " оставлен пустым. Упростите схему."_cp);
+    }
+}
+
+}  // namespace
+
+void RunCalculation(SchemeDocument& scheme, Printer& printer) {
+    if (scheme.compiled.elements.empty() || scheme.types.empty()) return;
+    if (const auto failure =
+            scheme.recalculationNeeded ? CalculateInWindow(scheme) : std::nullopt) {
+        const StatusLine detail({.text = failure->detail});
+        return ShowTopRowFailure(failure->message);
+    }
+    ResultsForm form(scheme, printer);
+    if (!form.Run()) return;
+    for (OutputRecord& output : scheme.outputs) {
+        ComputeMissingTables(output);
+        WriteResultFile(output, scheme.home);
+    }
+}
+
+}  // namespace v2k::analyser

@@ -1,0 +1,18 @@
+// The editor's screen and keys. The screen always shows the picture of the grid, so what the user
+// sees is what is compiled and saved.
+#pragma once
+
+#include "analyser/scheme_document.h"
+#include "toolkit/status_line.h"
+
+namespace v2k::analyser {
+
+StatusLineText EditorStatusLine();
+
+/// The drawing, with the digit of a compile error in the corner, and the status line.
+void ShowEditorScreen(const SchemeDocument& scheme);
+
+/// Until F10; then the drawing is compiled.
+void RunSchemeEditor(SchemeDocument& scheme);
+
+}  // namespace v2k::analyser

@@ -1,0 +1,18 @@
+// The names under which a scheme refers to the files of its blocks and results. A file in the
+// scheme's home directory goes by its bare name, so that the directory can be moved as a whole.
+#pragma once
+
+#include "platform/files.h"
+
+namespace v2k::analyser {
+
+/// For reading and writing alike: a relative name means the file in the current directory if there
+/// is one, and else the one at home.
+Path LocateFile(TextView name, const Path& home);
+
+/// A name that LocateFile turns into this file; empty when a scheme table could not hold it.
+std::optional<Text> StoredName(const Path& file, const Path& home, std::size_t longest);
+
+bool FileExists(const Path& file);
+
+}  // namespace v2k::analyser
