@@ -51,7 +51,7 @@ TEST(Boundary, SearchEndsForEveryRange) {
     const PlotRanges narrow = {.C = {5000 - 1e-8, 5000}};
     EXPECT_THAT(Curve(SpeedLoopMain2, Orientation::HoldsAbove, narrow)[100].C, IsAbout(1436.67));
 
-    for (const PlotRanges& absurd : {PlotRanges{.C = {0, 1e-38}}, {.gamma = {1, 1e38}}}) {
+    for (const PlotRanges& absurd : {PlotRanges{.C = {0, 1e38}}, {.gamma = {1, 1e38}}}) {
         EXPECT_FALSE(ComputeBoundaryCurve(DefaultParameters(), absurd, CurrentLoopMain2,
                                           Orientation::HoldsAbove));
     }
