@@ -62,6 +62,17 @@ bool KeyWaiting() {
     return !console.pushedKeys.Empty();
 }
 
+bool DropInputThrough(Key key) {
+    const ConsoleState& console = Console();
+    for (std::size_t i = 0; i < console.input.Size(); ++i) {
+        if (console.input[i].key != key) continue;
+        for (std::size_t left = console.pushedKeys.Size() + i + 1; left > 0; --left)
+            DropNextInput();
+        return true;
+    }
+    return false;
+}
+
 void PushKey(Key key) {
     if (!Console().pushedKeys.Full()) Console().pushedKeys.Push(key);
 }

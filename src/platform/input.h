@@ -26,6 +26,8 @@ Key ReadKey();
 std::optional<Key> PollKey();
 
 bool KeyWaiting();
+/// If this key has been typed and not yet read, drops it with all the input before it.
+bool DropInputThrough(Key key);
 
 /// Queues a key that the next reader, in this program or one that it starts, gets before anything
 /// typed. The queue holds 15; more are lost.
