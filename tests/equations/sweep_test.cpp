@@ -1,0 +1,158 @@
+#include "equations/sweep.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "equations/sweep_texts.h"
+
+namespace v2k::equations {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Le;
+using testing::SizeIs;
+
+/// A root with an imaginary part brings its conjugate.
+Polynomial WithRoots(const StepRoots& roots, Extended factor = 1) {
+    WidePolynomial p = {factor};
+    for (const Root root : roots) {
+        const Complex z(root.re.Wide(), root.im.Wide());
+        p = MultiplyPolynomialsExt(p, root.im == 0
+                                          ? WidePolynomial{-z.real(), 1}
+                                          : WidePolynomial{std::norm(z), -2 * z.real(), 1});
+    }
+    return {p.begin(), p.end()};
+}
+
+/// P + X = 0.
+ParametricPolynomial MovingRoot(SweepRange range) {
+    ParametricPolynomial input = {.range = range};
+    input.coefficients[1].constant = 1;
+    input.coefficients[0] = {.xDegree = 1, .inX = {0, 1}};
+    return input;
+}
+
+Sweep Swept(const ParametricPolynomial& input) {
+    Sweep sweep(input);
+    while (!sweep.Finished()) sweep.ComputeRoots();
+    return sweep;
+}
+
+TEST(SweepRoots, AreThoseThatThePolynomialWasMadeOf) {
+    const std::vector<std::pair<StepRoots, Extended>> cases = {
+        {{{-2000, 0}, {-100, 0}}, 1},
+        {{{-1e6, 0}, {-300, 400}, {-1e-4, 0}}, 1e12},
+        {{{-3e-13, 0}, {2, 0}}, 1e-9},
+        {{{-1, 0}, {-1, 0}, {-1, 0}, {0, 0}, {0, 5}}, 1},
+        {{{-9, 1}, {-7, 8}, {-5, 3}, {-3, 9}, {-2, 0}, {-1, 2}, {1, 7}, {3, 3}, {6, 8}, {9, 2}}, 1},
+    };
+    for (const auto& [roots, factor] : cases) {
+        StepRoots found = FindPolynomialRootsReal48(WithRoots(roots, factor));
+        std::ranges::sort(found, {}, [](Root root) { return std::pair(root.re, root.im); });
+        ASSERT_EQ(found.size(), roots.size());
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            const auto [re, im] = roots[i];
+            EXPECT_NEAR(found[i].re.Wide(), re.Wide(), 1e-8 * Abs(re).Wide());
+            EXPECT_NEAR(found[i].im.Wide(), im.Wide(), 1e-8 * im.Wide());
+        }
+    }
+}
+
+TEST(Sweep, StopsShortOfTheEndWithoutDrift) {
+    const std::vector<std::tuple<SweepRange, int, Real48>> cases = {
+        {{0, 1, 0.1}, 10, 0.9},
+        {{0, 0.9, 0.3}, 3, 0.6},
+        {{0, 1, 0.3}, 4, 0.9},
+        {{1, -0.1, -0.1}, 11, 0},
+        {{0, 1, 5}, 1, 0},
+        {{-0.3, 0.05, 0.1}, 4, 0},
+        {{0, 100, 0.01}, 10000, 99.99},
+        {{1000, 1000.01, 0.001}, 10, 1000.009},
+    };
+    for (const auto& [range, steps, last] : cases) {
+        ASSERT_EQ(FindRangeFault(MovingRoot(range)), std::nullopt);
+        const Sweep sweep = Swept(MovingRoot(range));
+        EXPECT_EQ(sweep.StepsDone(), steps);
+        EXPECT_EQ(sweep.X(steps - 1), last);
+        EXPECT_THAT(sweep.LatestPolynomial(), ElementsAre(last, 1));
+    }
+}
+
+TEST(Sweep, RefusesRangesThatItCannotFinish) {
+    const std::vector<std::pair<SweepRange, RangeFault>> cases = {
+        {{1, 1, 0.1}, RangeFault::NoRange},
+        {{0, 1, 0}, RangeFault::ZeroStep},
+        {{0, 1, -0.1}, RangeFault::WrongDirection},
+        {{1, 0, 0.1}, RangeFault::WrongDirection},
+        {{1e6, 1e6 + 0.001, 1e-7}, RangeFault::StepTooSmall},
+        {{0, 1, 1e-6}, RangeFault::TooManySteps},
+        {{0, 1e30, 1e28}, RangeFault::Overflow},
+    };
+    for (const auto& [range, fault] : cases) {
+        ParametricPolynomial input = MovingRoot(range);
+        input.coefficients[0] = {.xDegree = 2, .inX = {0, 0, 1}};
+        EXPECT_EQ(FindRangeFault(input), fault);
+    }
+}
+
+TEST(Sweep, PrintsEveryStepWithItsOwnXThoughOneHasNoRoots) {
+    // (X^2 - 0.09) P + 1: at X = 0.3 no root, rather than a huge one out of rounding.
+    ParametricPolynomial input = {.range = {0.2, 0.5, 0.1}};
+    input.coefficients[1] = {.xDegree = 2, .inX = {-0.09, 0, 1}};
+    input.coefficients[0].constant = 1;
+    const Sweep sweep = Swept(input);
+    EXPECT_EQ(PrintoutText(sweep, 0), "X=0.2        20         \r\n");
+    EXPECT_EQ(PrintoutText(sweep, 1), "X=0.3        \r\n");
+    EXPECT_EQ(PrintoutText(sweep, 2), "X=0.4        -14.285714 \r\n");
+}
+
+TEST(SweepTexts, EchoNeverRunsXIntoItsRootNorBlursTheSteps) {
+    const std::vector<std::pair<SweepRange, Text>> cases = {
+        {{0.5, 1, 1}, "X=0.5    -0.5\r\n"},
+        {{-1.2345, 0, 2}, "X=-1.2345 1.2345\r\n"},
+        {{200001, 200003, 1}, "X=2.00002E+05 -2.0E+05\r\n"},
+        {{0, 1, 1}, "X=0        " + Blanks(12) + "0\r\n"},
+    };
+    for (const auto& [range, text] : cases) EXPECT_EQ(EchoText(Swept(MovingRoot(range))), text);
+}
+
+TEST(SweepTexts, MarkARootBeyondTheRange) {
+    EXPECT_THAT(RootListLines(FindPolynomialRootsReal48({1e30, 1e-30}), 20), ElementsAre("-MAX"));
+}
+
+TEST(SweepTexts, WriteExponentsAboveTheTerms) {
+    const std::vector<std::tuple<Polynomial, Text, Text>> cases = {
+        {{-4, 2}, "", "2P -4=0"},
+        {{-1, 1}, "", "P -1=0"},
+        {{0, 1, -1}, "  2", "-P +P =0"},
+        {{1, 0, 2.5, 0, 0, 0, 0, 0, 0, 0, -30}, "    10    2", "-30P +2.5P +1=0"},
+    };
+    for (const auto& [p, upper, lower] : cases) {
+        EXPECT_THAT(WritePolynomial(p), ElementsAre(testing::ResultOf(TrimRight, upper), lower));
+    }
+}
+
+TEST(SweepTexts, FitTheLongestPolynomialAndItsRootsAboveTheKeys) {
+    const std::vector<Text> lines = WritePolynomial(Polynomial(20, -1.234e-10));
+    ASSERT_THAT(lines, SizeIs(Le(8U)));
+    EXPECT_THAT(lines, Each(SizeIs(Le(79U))));
+    EXPECT_EQ(lines[1], "-1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -");
+
+    const Root real = {-1e-10, 0};
+    const Root pair = {-1e-10, 1e10};
+    for (const int pairs : {0, 1, 3, 9}) {
+        StepRoots roots(19 - 2 * pairs, real);
+        for (int i = 0; i < pairs; ++i) roots.insert(roots.begin() + i + (i + 1) % 2, pair);
+        const std::vector<Text> list = RootListLines(roots, 15);
+        EXPECT_THAT(list, SizeIs(Le(15U)));
+        EXPECT_THAT(list, Each(SizeIs(Le(21U))));
+        int numbers = 0;
+        for (const Text& line : list) numbers += static_cast<int>(std::ranges::count(line, 'E'));
+        EXPECT_EQ(numbers, 19);
+    }
+}
+
+}  // namespace
+}  // namespace v2k::equations
