@@ -1,9 +1,13 @@
 #include "equations/system_texts.h"
 
+#include <utility>
+
 #include "equations/number_texts.h"
 
 namespace v2k::equations {
 namespace {
+
+constexpr std::size_t kCondensedColumns = 137;
 
 Text UnknownLine(const Text& i, const Text& x, const Text& y, const Text& r, const Text& phi) {
     return "x[" + i + "]+jy[" + i + "]=" + x + "+j" + y + "=" + r + "exp(j" + phi + ")" + kNewLine;
@@ -25,14 +29,19 @@ Text PrintedLine(int number, const Unknown& u) {
                        FormatByDecimals(u.phi, 7));
 }
 
+/// No number runs into the next, or over the edge of the paper.
 Text EquationLine(const std::vector<ComplexValue>& equation) {
+    Text text;
     Text line;
     for (const auto& [re, im] : equation) {
-        // A number that fills its room must not run into the next.
+        const Text number = FormatByDecimals(re, 6) + 'j' + FormatByDecimals(im, 6);
         if (!line.empty() && !line.ends_with(' ')) line += ' ';
-        line += FormatByDecimals(re, 6) + 'j' + FormatByDecimals(im, 6);
+        if (line.size() + number.size() > kCondensedColumns) {
+            text += std::exchange(line, "    ") + kNewLine;
+        }
+        line += number;
     }
-    return line + kNewLine;
+    return text + line + kNewLine;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <complex>
 #include <random>
 
@@ -75,6 +76,11 @@ TEST(ComplexSystem, RefusesWhatItCannotAnswer) {
 TEST(ComplexSystem, PrintsLongNumbersApart) {
     EXPECT_THAT(PrintoutText({{{1, 0.12345}, {25, 1234567}}}, {}),
                 HasSubstr("1      j0.12345 25     j1234567\r\n"));
+    const auto firstLine = [](ComplexValue value) {
+        return SplitLines(PrintoutText({std::vector(kMostEquations + 1, value)}, {})).front();
+    };
+    EXPECT_EQ(std::ranges::count(firstLine({1, 2}), 'j'), kMostEquations + 1);
+    EXPECT_THAT(firstLine({-829.501, -985.75}), testing::SizeIs(8 * 17));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(LinearSolver, TakesOnlyASizeThatItCanSolve) {
     const Screenshot screen = solver.Screen();
     EXPECT_EQ(screen.Row(5),
               " ║А11 jВ11А12 jВ12А13 jВ13А14 jВ14А15 jВ15А16 jВ16А17 jВ17А18 jВ18C1  jD1  ║");
-    EXPECT_THAT(screen, Shows("║◀45  0   0"));
+    EXPECT_THAT(screen, Shows("║ 123▶0   0"));
     EXPECT_THAT(screen.Row(19), testing::EndsWith("jВ88C8  jD8  ║"));
     EXPECT_THAT(screen.Row(21), testing::EndsWith("═╝"));
 }

@@ -134,13 +134,13 @@ TEST(RootSweep, LeavesKeysTypedAheadToTheGraph) {
 TEST(RootSweep, EscShowsTheRootsSoFarEvenFromBehindAnotherKey) {
     Running sweep("rootsweep");
     EnterMovingPair(sweep);
-    sweep.Type("0\n99000\n1");
+    sweep.Type("0\n75000\n1");
     const auto reached = [&] { return std::stoi(sweep.Screen().Row(2).substr(6)) - 2; };
     sweep.Paste({Enter, Esc});
     const int first = reached();
     sweep.Paste({Space, 'x', Esc});
     EXPECT_GT(reached(), first);
-    EXPECT_LT(reached(), 98999);
+    EXPECT_LT(reached(), 74999);
     sweep.Press(F2);
     EXPECT_THAT(sweep.Screen(), Shows("Степень полинома"));
 }

@@ -152,6 +152,10 @@ void FormWindow::EditFieldLine(Field& field, RingKeyState& state) {
         if (LeavesField(state.key)) break;
         field.editor.Edit(state.key);
     }
+    if (screen_.Style().rewindsFields) {
+        field.editor.Enter();
+        ShowField(field);
+    }
     if (state.key == key::Enter && EnterGoesOn()) state.key = key::Tab;
 }
 

@@ -35,6 +35,8 @@ struct KitStyle {
     bool hotKeysInFields = false;
     /// The item on which a form was refused stays highlighted.
     bool keepsHighlight = false;
+    /// A field that is left shows the start of its text again: the sign and the leading digits.
+    bool rewindsFields = false;
     /// The text of a number in a field of this width.
     std::function<Text(Real48 value, int width)> numberText;
 };
@@ -50,6 +52,7 @@ inline KitStyle EquationStyle(std::function<Text(Real48 value, int width)> numbe
             .enterReachesAnyLaterRow = true,
             .hotKeysInFields = true,
             .keepsHighlight = true,
+            .rewindsFields = true,
             .numberText = std::move(numberText)};
 }
 
