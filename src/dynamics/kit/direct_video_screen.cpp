@@ -8,10 +8,6 @@
 namespace v2k::kit {
 namespace {
 
-constexpr int kLongestListLine = 40;
-constexpr int kFirstListRow = 2;
-constexpr int kLastListRow = 24;
-
 Text NumberText(Real48 value, int width) { return FormatReal(value, width, kDynamicsNumbers); }
 
 }  // namespace
@@ -32,19 +28,6 @@ void DirectVideoScreen::PutString(TextView text) {
 
 void DirectVideoScreen::HighlightCells(int count, bool on) {
     FillAttribute(position_, count, on ? Inverted(colors_) : colors_);
-}
-
-void DirectVideoScreen::PutListLine(TextView line, int width) {
-    const Point start = position_;
-    PutString(line.substr(0, kLongestListLine));
-    if (start.y != kLastListRow) {
-        position_ = start + Point{0, 1};
-    } else if (start.x + 2 * width < kColumns) {
-        position_ = {start.x + width, kFirstListRow};
-    } else {
-        GetKey();
-        Clear();
-    }
 }
 
 void DirectVideoScreen::AdvanceCursor() {

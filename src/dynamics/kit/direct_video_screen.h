@@ -18,10 +18,6 @@ public:
     void PutString(TextView text) override;
     void HighlightCells(int count, bool on) override;
 
-    /// One line of a table that runs down the screen in columns of this width. When the screen is
-    /// full, it waits for a key and clears it.
-    void PutListLine(TextView line, int width);
-
 private:
     void AdvanceCursor();
 

@@ -6,6 +6,12 @@
 
 namespace v2k::kit {
 
+void EditField::Replace(Text text) {
+    text_ = std::move(text);
+    edited_ = true;
+    Home();
+}
+
 void EditField::Enter() {
     Home();
     typingReplaces_ = true;

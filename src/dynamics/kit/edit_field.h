@@ -14,6 +14,7 @@ public:
     const Text& EditText() const { return text_; }
     bool Edited() const { return edited_; }
 
+    void Replace(Text text);
     /// Puts the cursor at the start; typing now replaces the whole text.
     void Enter();
     /// Any key but those that leave the field.

@@ -47,7 +47,7 @@ void FormWindow::AddRadioGroup(const std::vector<Text>& captions, int& chosen) {
         screen_.PutString((button == chosen ? "(*) " : "( ) ") +
                           PadRight(captions[button - 1], width));
     }
-    int& working = AddChoice(chosen);
+    int& working = choices_.emplace_back(chosen);
     stores_.emplace_back([&] { chosen = working; });
     // The first caption is the ring item of the whole group.
     screen_.MoveCursor(start + Point{kMarkWidth, 0});
@@ -59,7 +59,7 @@ void FormWindow::AddRadioGroup(const std::vector<Text>& captions, int& chosen) {
 void FormWindow::AddCheckBox(TextView label, bool& checked) {
     screen_.SetColors(colors_.items);
     screen_.PutString(checked ? "[X] " : "[ ] ");
-    int& working = AddChoice(checked);
+    int& working = choices_.emplace_back(checked);
     stores_.emplace_back([&] { checked = working != 0; });
     AddRingItem(label, kCheckBoxCommand,
                 [this, &working](auto& state) { CheckBoxKeyHandler(working, state); });
@@ -96,6 +96,16 @@ int FormWindow::RunFormDialog() {
     }
 }
 
+const Text& FormWindow::EditText(int command) const {
+    return fields_.at(command - kFirstFieldCommand).editor.EditText();
+}
+
+void FormWindow::SetEditText(int command, Text text) {
+    Field& field = fields_.at(command - kFirstFieldCommand);
+    field.editor.Replace(std::move(text));
+    ShowField(field);
+}
+
 void FormWindow::ShowField(const Field& field) {
     const KeptPen kept(screen_);
     screen_.SetColors(colors_.items);
@@ -113,8 +123,6 @@ const FormWindow::Field& FormWindow::AddField(TextView label, Text text, FieldPl
     AddRingItem(label, command, [this, &field](auto& state) { EditFieldLine(field, state); });
     return field;
 }
-
-int& FormWindow::AddChoice(int value) { return choices_.emplace_back(value); }
 
 void FormWindow::RadioKeyHandler(int& chosen, int count, RingKeyState& state) {
     const Point caption = CurrentItem().position + Point{0, chosen - 1};

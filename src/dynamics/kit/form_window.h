@@ -53,7 +53,12 @@ public:
     /// should hold a number and does not brings the user back to it.
     int RunFormDialog();
 
-protected:
+    /// The text being edited in the field with this command, for a caller that runs the ring
+    /// itself.
+    const Text& EditText(int command) const;
+    void SetEditText(int command, Text text);
+
+private:
     struct Field {
         EditField editor;
         bool needsNumber = false;
@@ -65,20 +70,16 @@ protected:
 
     /// Draws the field's text, without harming its neighbours.
     void ShowField(const Field& field);
-
-    /// A deque, since the handlers refer to its elements.
-    std::deque<Field> fields_;
-
-private:
     const Field& AddField(TextView label, Text text, FieldPlace place, bool needsNumber,
                           std::optional<Real48> shownValue = std::nullopt);
-    int& AddChoice(int value);
     void RadioKeyHandler(int& chosen, int count, RingKeyState& state);
     void CheckBoxKeyHandler(int& checked, RingKeyState& state);
     void EditFieldLine(Field& field, RingKeyState& state);
     bool IsField(const RingItem& item) const;
     bool EnterGoesOn() const;
 
+    // Deques, since the handlers refer to their elements.
+    std::deque<Field> fields_;
     /// The working values of the radio groups and check boxes.
     std::deque<int> choices_;
     /// Each copies one working value into its variable.

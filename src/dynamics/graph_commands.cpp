@@ -1,0 +1,105 @@
+// The six graphs. Each stays until a key is pressed; "p" prints it.
+#include "dynamics/commands.h"
+#include "dynamics/curves.h"
+#include "numeric/chart.h"
+#include "platform/input.h"
+#include "toolkit/graphics_mode.h"
+
+namespace v2k::dynamics {
+namespace {
+
+struct Chart {
+    TextView xCaption;
+    TextView yCaption;
+    GraphPoints points;
+    /// In place of the curve of a table that has not been run.
+    TextView hint;
+};
+
+Chart StepChart(const Workspace& work) {
+    if (!work.stepTable) return {"t c", "h(t)", {}, "Сначала выполните расчет (Ф3)"_cp};
+    return {"t c", "h(t)", StepCurve(*work.stepTable)};
+}
+
+Chart FrequencyChart(const Workspace& work, TextView xCaption, TextView yCaption,
+                     GraphPoints (*curveOf)(const FrequencyTable&)) {
+    if (!work.frequencyTable) return {xCaption, yCaption, {}, "Сначала выполните расчет (Ф5)"_cp};
+    return {xCaption, yCaption, curveOf(*work.frequencyTable)};
+}
+
+Chart AmplitudeChart(const Workspace& work) {
+    return FrequencyChart(work, "w 1/c", "A(w)", AmplitudeCurve);
+}
+
+bool CanShowStep(Workspace& work) { return work.stepTable || RequireStepResponse(work); }
+bool CanShowFrequency(Workspace& work) { return work.frequencyTable || RequireFunction(work); }
+
+void Draw(const Chart& chart, Rect area, const GraphLook& look) {
+    constexpr Point kHintOffset = {20, 14};
+    const GraphFrame frame =
+        SetGraphFrame(area, ScreenSize(), chart.xCaption, chart.yCaption, kDynamicsChart);
+    PlotGraph(chart.points, frame, look);
+    if (!chart.hint.empty()) OutTextXY(Point{frame.x1, frame.y1} + kHintOffset, chart.hint);
+}
+
+void PrintOnRequest(Workspace& work) {
+    for (Key pressed = ReadKey(); pressed == 'p' || pressed == 'P'; pressed = ReadKey()) {
+        if (!work.printer.PrintGraphicsRegion()) {
+            kit::ShowMessage(work.screen,
+                             "График не напечатан.\nПроверьте принтер и повторите."_cp);
+        }
+    }
+}
+
+void ShowPicture(Workspace& work, const std::function<void()>& draw) {
+    {
+        const GraphicsMode graphics;
+        draw();
+        PrintOnRequest(work);
+    }
+    work.screen.Clear();
+}
+
+void ShowChart(Workspace& work, const Chart& chart, const GraphLook& look = kThinCurve) {
+    ShowPicture(work, [&] { Draw(chart, kWholeGraph, look); });
+}
+
+void ShowCharts(Workspace& work, const Chart& upper, const Chart& lower) {
+    ShowPicture(work, [&] {
+        Draw(lower, kLowerGraph, kThickCurve);
+        Draw(upper, kUpperGraph, kThinCurve);
+    });
+}
+
+}  // namespace
+
+void ShowPolesGraph(Workspace& work) {
+    if (RequireFunction(work))
+        ShowChart(work, {"Re", "Jm", RootPlanePoints(work.poles)}, kRootPlane);
+}
+
+void ShowStepGraph(Workspace& work) {
+    if (CanShowStep(work)) ShowChart(work, StepChart(work));
+}
+
+void ShowStepAndAmplitudeGraphs(Workspace& work) {
+    if (CanShowStep(work) && CanShowFrequency(work)) {
+        ShowCharts(work, StepChart(work), AmplitudeChart(work));
+    }
+}
+
+void ShowAmplitudeAndPhaseGraphs(Workspace& work) {
+    if (!CanShowFrequency(work)) return;
+    ShowCharts(work, AmplitudeChart(work), FrequencyChart(work, "w 1/c", "f(w)", PhaseCurve));
+}
+
+void ShowLocusGraph(Workspace& work) {
+    if (CanShowFrequency(work)) ShowChart(work, FrequencyChart(work, "Re", "Jm", LocusPoints));
+}
+
+void ShowLogAmplitudeGraph(Workspace& work) {
+    if (!CanShowFrequency(work)) return;
+    ShowChart(work, FrequencyChart(work, "lg(w)", "L(w)", LogAmplitudeCurve));
+}
+
+}  // namespace v2k::dynamics

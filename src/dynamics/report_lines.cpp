@@ -1,0 +1,83 @@
+#include "dynamics/report_lines.h"
+
+namespace v2k::dynamics {
+namespace {
+
+constexpr int kColumnWidth = 8;
+constexpr int kCoefficientWidth = 13;
+
+Text Number(Real48 x, int budget) { return FormatReal(x, budget, kDynamicsNumbers); }
+
+Text Column(Real48 x, int width = kColumnWidth) {
+    return FormatRealRight(x, width, kDynamicsNumbers);
+}
+
+Text AmplitudeColumns(const FrequencyValue& value) {
+    return Column(value.w) + ' ' + Column(value.amplitude) + ' ';
+}
+
+Text Coefficient(char letter, int power, Real48 value) {
+    return letter + ('(' + std::to_string(power)) + ") = " + Column(value, kCoefficientWidth);
+}
+
+Lines Summary(const StepTable& table, int overshootBudget) {
+    Lines lines = {"Haч. знач."_cp + Number(table.values.front().h, 8)};
+    if (const auto steady = table.SteadyValue()) {
+        lines.push_back("Уст. знач."_cp + Number(*steady, 8));
+    }
+    lines.push_back("Max." + Number(table.peak.largest, 4) + " t=" + Number(table.peak.time, 4));
+    if (const auto overshoot = table.Overshoot()) {
+        lines.push_back("Перерег. "_cp + Number(*overshoot, overshootBudget) + '%');
+    }
+    return lines;
+}
+
+}  // namespace
+
+Text StepLine(const StepValue& value) { return Column(value.t) + ' ' + Column(value.h); }
+
+Lines StepSummary(const StepTable& table) { return Summary(table, 6); }
+
+Text FrequencyLine(const FrequencyValue& value) {
+    return AmplitudeColumns(value) + Column(RadToDegRounded(value.phase), 5);
+}
+
+Text FrequencySummary(const FrequencyTable& table) {
+    return "Amax=" + Number(table.amplitudeMax, 7) + " при Wo="_cp + Number(table.peakFrequency, 7);
+}
+
+Lines FunctionPrintout(const TransferFunction& function) {
+    Lines lines;
+    for (int power = function.Order(); power >= 0; --power) {
+        const auto& [b, a] = function.pairs[power];
+        lines.push_back(Coefficient('b', power, b) + Coefficient('a', power, a));
+    }
+    return lines;
+}
+
+Lines PolesPrintout(const RootList& poles) {
+    Lines lines;
+    for (std::size_t i = 0; i < poles.size(); ++i) {
+        lines.push_back(Column(poles[i].re));
+        if (poles[i].im != 0) lines.back() += "+-j" + Column(Abs(poles[i++].im));
+    }
+    return lines;
+}
+
+Lines StepPrintout(const StepTable& table) {
+    Lines lines = {kStepHeading};
+    for (const StepValue& value : table.values) lines.push_back(StepLine(value));
+    for (const Text& line : Summary(table, 5)) lines.push_back(line);
+    return lines;
+}
+
+Lines FrequencyPrintout(const FrequencyTable& table) {
+    Lines lines = {kFrequencyHeading};
+    for (const FrequencyValue& value : table.values) {
+        lines.push_back(AmplitudeColumns(value) + Column(value.phase));
+    }
+    lines.push_back(FrequencySummary(table));
+    return lines;
+}
+
+}  // namespace v2k::dynamics

@@ -1,0 +1,40 @@
+// What the commands of the program work on: the function under study, the ranges, the last tables,
+// the screen and the printer.
+#pragma once
+
+#include "dynamics/kit/boxes.h"
+#include "dynamics/kit/direct_video_screen.h"
+#include "dynamics/response_tables.h"
+#include "numeric/transfer_function_file.h"
+#include "toolkit/printer.h"
+
+namespace v2k::dynamics {
+
+struct Workspace {
+    kit::DirectVideoScreen screen;
+    Printer printer{[this] { return kit::AskToRetryPrinting(screen); }};
+
+    int order = 0;
+    /// Those above the order keep their values, and come back when it is raised.
+    std::array<CoefficientPair, kMaxFileOrder + 1> pairs{};
+    RootList poles;
+
+    Range times;
+    Range frequencies = {0.01, 100};
+    int pointCount = 50;
+
+    /// A table outlives its function: only running it again replaces it.
+    std::optional<StepTable> stepTable;
+    std::optional<FrequencyTable> frequencyTable;
+
+    TransferFunction Function() const { return {{pairs.begin(), pairs.begin() + order + 1}}; }
+};
+
+// Each gives what a command needs, or else tells the user what to do first.
+
+bool RequireFunction(Workspace& work);
+std::optional<StepResponse> RequireStepResponse(Workspace& work);
+bool RequireStepTable(Workspace& work);
+bool RequireFrequencyTable(Workspace& work);
+
+}  // namespace v2k::dynamics
