@@ -1,10 +1,9 @@
 #include "analyser/output_views.h"
 
-#include <algorithm>
-
 #include "analyser/coefficient_form.h"
 #include "analyser/messages.h"
 #include "analyser/scheme_text.h"
+#include "base/number_text.h"
 #include "numeric/analytic_text.h"
 #include "numeric/transfer_function_file.h"
 #include "toolkit/wait_key.h"
@@ -27,6 +26,12 @@ std::optional<StepResponse> StepResponseOf(const OutputRecord& output) {
 
 Text CurveRow(const CurveArray& curve, int row) {
     return FormatRealRight(curve.X(row), 8) + ' ' + FormatRealRight(curve.values[row], 8);
+}
+
+/// The window has no room for an exponent, and "-5.3E-" at its edge would read as -5.3.
+Text PhaseText(Real48 phase) {
+    const Text text = FormatRealRight(phase, 4);
+    return text.size() <= 5 ? text : PadLeft(TrimFraction(FixedText(phase, 2)), 4);
 }
 
 /// Returns the count of rows shown before Esc.
@@ -73,10 +78,9 @@ void ComputeFrequencyResponseTable(OutputRecord& output) {
     CurveArray& phase = output.result.phase;
     const TextWindow window({.x = 54, .y = 3, .width = 24, .height = 20},
                             output.letter + " Частотные"_cp);
-    const int shown =
-        ShowRowByRow("w  1/c    A(w)    f(w)", std::ssize(phase.values), [&](int row) {
-            return CurveRow(amplitude, row) + ' ' + FormatRealRight(phase.values[row], 4);
-        });
+    const int shown = ShowRowByRow(
+        "w  1/c    A(w)    f(w)", std::ssize(phase.values),
+        [&](int row) { return CurveRow(amplitude, row) + ' ' + PhaseText(phase.values[row]); });
     amplitude.values.resize(shown);
     phase.values.resize(shown);
 }

@@ -32,12 +32,16 @@ Text ShownName(TextView name) {
     return FitToWidth(name.substr(name.size() - std::min(name.size(), kTail)), 14);
 }
 
+/// The tallest form moves up a row, to keep its title on the screen.
+WindowDef FormWindow(int outputRows) {
+    const int height = outputRows + 3;
+    return {.x = 30, .y = std::min(3, kRows - height), .width = 60, .height = height};
+}
+
 class ResultsForm {
 public:
     ResultsForm(SchemeDocument& scheme, Printer& printer)
-        : scheme_(scheme),
-          printer_(printer),
-          form_({.x = 30, .y = 3, .width = 60, .height = RowCount() + 3}, "Характеристики"_cp) {
+        : scheme_(scheme), printer_(printer), form_(FormWindow(RowCount()), "Характеристики"_cp) {
         form_.WriteFormText("Выход           Расчет  Началь.зн. Конечн.зн. Рек.зн  Точек\r\n"_cp);
         form_.SetItemCounter(kFirstItem - 1);
         for (OutputRecord& output : scheme.outputs) AddOutput(output);

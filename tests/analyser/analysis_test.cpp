@@ -88,9 +88,11 @@ TEST_F(Analysis, TablesFollowTheRangesAndGoOnByARowForEachKey) {
               "       1 0.864665\n"
               "\n");
     lodvin->Press({Esc, Down, Tab, Tab});
-    lodvin->Type("2\n\n\n");
+    lodvin->Type("\n2\n1\n ");
     // At the corner frequency: the square root of 1/2, and -pi/4.
-    EXPECT_THAT(Screen(), Shows("2 0.707107 -0.8"));
+    EXPECT_EQ(Screen().Picture({54, 4, 24, 2}),
+              "   0.001        1    0\n"
+              "       2 0.707107 -0.8\n");
 }
 
 TEST_F(Analysis, AResultNameIsPartOfTheScheme) {
@@ -153,6 +155,28 @@ TEST_F(Graphs, NeverShowsTheCurvesOfAnEarlierDrawing) {
     lodvin->Press(Esc);
     Command("График");
     EXPECT_THAT(Screen(), Not(Shows("Первый")));
+}
+
+TEST_F(Graphs, TenOutputsFitTheFormButNotAllTheirCurvesTheTable) {
+    SchemeGrid grid;
+    SchemeTable table = {{{'U', "a.prf"}}};
+    for (char letter = '0'; letter <= '9'; ++letter) {
+        const Point at = {10 + letter % 2 * 20, 1 + (letter - '0') / 2};
+        PlaceElement(grid, at, ElementKind::Input, 'U');
+        PlaceElement(grid, at + Point{4, 0}, ElementKind::Output, letter);
+        table.outputs.push_back({letter});
+    }
+    dir.Put("loop.ctc", EncodeSchemeDrawing(grid));
+    dir.Put("loop.ott", EncodeSchemeTable(table).value());
+    Start();
+    Analyse();
+    EXPECT_THAT(Screen(), Shows("Характеристики"));
+    lodvin->Press(Tab);
+    for (int row = 0; row < 20; ++row) lodvin->Press({Space, Down});
+    lodvin->Press(Enter);
+    lodvin->Repeat(Esc, 20);
+    Command("График");
+    EXPECT_THAT(Screen(), Shows("Кривых больше 20"));
 }
 
 TEST(Analyser, SurvivesRandomInput) {

@@ -123,5 +123,15 @@ TEST_F(FileMenu, PrintsLinesAsBitImagesUnderTheLetters) {
     EXPECT_THAT(lodvin->Printed(), EndsWith("\r     \r\n" + setup));
 }
 
+TEST_F(FileMenu, AsksAgainAtEachPrintoutWhileThePrinterIsNotReady) {
+    lodvin.emplace("Lodvin", Launch{{"loop"}, dir.Root(), {{"V2K_PRINTER", dir / "no/printer"}}});
+    lodvin->Press({Enter, F10});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Command("Файл", "Печать");
+        EXPECT_THAT(Screen(), Shows("Принтер не готов"));
+        lodvin->Press(Esc);
+    }
+}
+
 }  // namespace
 }  // namespace v2k::analyser
