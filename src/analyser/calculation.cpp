@@ -30,16 +30,16 @@ Text FailureText(ReductionFailure failure, CompileError error) {
     return " Cхема не решается заложенными методами "_cp;
 }
 
+CalculationFailure LinkFailure(char letter, const Text& cause) {
+    return {kIncompleteTypes, Text{' ', letter} + ": " + cause};
+}
+
 Result<LetterFunctions, CalculationFailure> ReadFunctions(const SchemeDocument& scheme) {
     LetterFunctions functions;
     for (const auto& [letter, name] : scheme.types) {
-        const Text row = Text{' ', letter} + ": ";
-        if (name.empty()) return CalculationFailure{kIncompleteTypes, row + "файл не выбран"_cp};
+        if (name.empty()) return LinkFailure(letter, "файл не выбран"_cp);
         const auto function = ReadTransferFunctionFile(LocateFile(name, scheme.home));
-        if (!function) {
-            return CalculationFailure{kIncompleteTypes,
-                                      row + FileErrorText(function.Error()) + " - " + name};
-        }
+        if (!function) return LinkFailure(letter, FileErrorText(function.Error()) + " - " + name);
         functions.emplace(letter, *function);
     }
     return functions;

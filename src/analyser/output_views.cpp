@@ -125,6 +125,8 @@ Text OrderTooHighText(const OutputRecord& output) {
            std::to_string(kMaxFileOrder) + '.';
 }
 
-bool IsPrintKey(std::optional<Key> pressed) { return pressed == 'p' || pressed == 'P'; }
+bool IsPrintKey(std::optional<Key> pressed) {
+    return pressed && (pressed->ascii == 'p' || pressed->ascii == 'P');
+}
 
 }  // namespace v2k::analyser

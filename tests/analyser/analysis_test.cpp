@@ -88,10 +88,10 @@ TEST_F(Analysis, TablesFollowTheRangesAndGoOnByARowForEachKey) {
               "       1 0.864665\n"
               "\n");
     lodvin->Press({Esc, Down, Tab, Tab});
-    lodvin->Type("\n2\n1\n ");
+    lodvin->Type("0.0003\n2\n1\n ");
     // At the corner frequency: the square root of 1/2, and -pi/4.
     EXPECT_EQ(Screen().Picture({54, 4, 24, 2}),
-              "   0.001        1    0\n"
+              "  0.0003        1    0\n"
               "       2 0.707107 -0.8\n");
 }
 
