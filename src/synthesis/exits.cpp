@@ -75,6 +75,7 @@ Exit AnalyserMenu(DriveData& drive, int& remembered) {
                           {"Автоматический режим"_cp, "Режим диалога"_cp, "Печать ПУТЕВОДИТЕЛЯ"_cp})
                          .Choose(remembered);
     if (item != kAutomatic && item != kDialog) return std::nullopt;
+    // Handed over as the links describe it, with the optimum gains of its present parameters.
     drive = CalculateDrive(drive)->data;
     links->merge(InputLinks(drive.params, item == kAutomatic ? Pass::Load : Pass::Reference));
     if (!HandOver(drive, *links)) return std::nullopt;

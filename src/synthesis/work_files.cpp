@@ -1,5 +1,7 @@
 #include "synthesis/work_files.h"
 
+#include <cctype>
+
 #include "launcher/protocol.h"
 #include "launcher/result_names.h"
 #include "synthesis/drive_file.h"
@@ -12,7 +14,12 @@ bool IsWorkData(const DriveData& drive) {
     return stored && *stored == drive;
 }
 
-Path ResultFile(int result) { return ResolvePath(protocol::ResultName(result)); }
+/// Every result is written in lower case; resolving each name would list the directory as often.
+Path ResultFile(int result) {
+    std::string name = protocol::ResultName(result);
+    for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
+    return name;
+}
 
 std::error_code RemoveResults() {
     std::error_code error;
