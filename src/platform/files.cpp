@@ -102,7 +102,13 @@ std::error_code PreparedFile::Prepare(BytesView bytes, Durability durability) {
 
 std::error_code PreparedFile::Commit() {
     if (error_) return error_;
-    if (rename(draft_.c_str(), target_.c_str()) != 0) return LastError();
+    // Renaming over a file makes ext4 write the new one out first, which takes milliseconds. An
+    // exchange is as atomic, and a lasting file is on the disk already.
+    if (renameat2(AT_FDCWD, draft_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(draft_.c_str());
+    } else if (rename(draft_.c_str(), target_.c_str()) != 0) {
+        return LastError();
+    }
     draft_.clear();
     return {};
 }
