@@ -1,10 +1,19 @@
 #include "support/linear_system.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 
 namespace v2k::test {
+namespace {
 
-std::optional<std::vector<Complex>> Solve(std::vector<Equation> equations) {
+/// Zero where only rounding error would be left, so that singular equations show as such.
+Complex Difference(Complex x, Complex y) {
+    constexpr Extended kRoundingLevel = 1e-18L;
+    return std::norm(x - y) <= kRoundingLevel * kRoundingLevel * std::norm(x) ? 0 : x - y;
+}
+
+std::optional<std::vector<Complex>> Eliminate(std::vector<Equation> equations) {
     const std::size_t count = equations.size();
     for (std::size_t k = 0; k < count; ++k) {
         const auto size = [&](const Equation& equation) { return std::norm(equation[k]); };
@@ -14,7 +23,9 @@ std::optional<std::vector<Complex>> Solve(std::vector<Equation> equations) {
         for (std::size_t row = k + 1; row < count; ++row) {
             if (size(equations[row]) == 0) continue;
             const Complex factor = equations[row][k] / equations[k][k];
-            for (std::size_t i = k; i <= count; ++i) equations[row][i] -= factor * equations[k][i];
+            for (std::size_t i = k; i <= count; ++i) {
+                equations[row][i] = Difference(equations[row][i], factor * equations[k][i]);
+            }
         }
     }
     std::vector<Complex> unknowns(count);
@@ -24,6 +35,26 @@ std::optional<std::vector<Complex>> Solve(std::vector<Equation> equations) {
         unknowns[k] = rest / equations[k][k];
     }
     return unknowns;
+}
+
+/// The equations for the error of an approximate solution.
+std::vector<Equation> ErrorEquations(std::vector<Equation> equations,
+                                     const std::vector<Complex>& x) {
+    for (Equation& equation : equations) {
+        equation.back() -= std::inner_product(x.begin(), x.end(), equation.begin(), Complex());
+    }
+    return equations;
+}
+
+}  // namespace
+
+std::optional<std::vector<Complex>> Solve(const std::vector<Equation>& equations, int corrections) {
+    std::optional<std::vector<Complex>> x = Eliminate(equations);
+    for (; x && corrections > 0; --corrections) {
+        const std::vector<Complex> error = Eliminate(ErrorEquations(equations, *x)).value();
+        std::ranges::transform(*x, error, x->begin(), std::plus());
+    }
+    return x;
 }
 
 Complex ValueAt(const TransferFunction& function, Complex s) {

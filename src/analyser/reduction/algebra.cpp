@@ -13,7 +13,7 @@ namespace {
 constexpr int kHighestUncancelledOrder = 8;
 
 /// What is left of terms that cancel, as a share of their size: a few roundings of six-byte input.
-constexpr Extended kRoundingLevel = 8 * Real48::Epsilon();
+constexpr Extended kRoundingLevel = 2 * Real48::Epsilon();
 
 /// Far beyond any result that can be stored, and far from overflowing in a product.
 constexpr int kWidestExponentRange = 1000;

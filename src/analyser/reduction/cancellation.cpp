@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "numeric/roots.h"
 
@@ -13,6 +12,8 @@ namespace {
 constexpr Extended kCommonResidual = 1e-13L;
 /// How far a pole may be from a zero that cancels it, as a share of the zero.
 constexpr Extended kNear = 0.01L;
+/// The errors of several such pairs add up; together they stay safely below 2 %.
+constexpr Extended kLargestChange = 0.019L;
 
 /// The coefficients here are sums of exact products, much finer than six bytes.
 constexpr RootOptions kFineRoots = {.uncertainty = 1e-17L};
@@ -29,7 +30,7 @@ std::vector<Complex> UpperRoots(const WidePolynomial& p, const RootOptions& opti
 Extended Residual(const WidePolynomial& p, Complex root) {
     if (std::ssize(p) <= (root.imag() == 0 ? 1 : 2)) return 1;
     if (root == Complex()) return p.front() == 0 ? 0 : 1;
-    const Extended radius = std::sqrt(std::norm(root));
+    const Extended radius = Magnitude(root);
     const Complex value = EvaluatePolynomialComplex(p, root);
     const Extended slope = root.imag() == 0 ? 0 : std::abs(value.imag() / root.imag());
     const Extended residual = (std::abs(value.real()) + slope * radius) / SumOfTermSizes(p, radius);
@@ -87,21 +88,28 @@ WidePolynomial WithoutRoot(const WidePolynomial& p, Complex root) {
     return Scaled(Quotient(p, root), FactorOf(root).front());
 }
 
-bool CancelNearestPair(WideFunction& function) {
+struct NearPair {
+    Complex zero;
+    Complex pole;
+
+    /// The most that taking the pair out changes the response at any frequency, as a share of it.
+    Extended Change() const {
+        const Extended gap = Magnitude(pole - zero);
+        return gap / -zero.real() + (zero.imag() == 0 ? 0 : gap / Magnitude(zero));
+    }
+};
+
+std::optional<NearPair> NearestPair(const WideFunction& function) {
     const std::vector<Complex> poles = UpperRoots(function.a, {});
-    std::optional<std::pair<Complex, Complex>> nearest;
-    Extended least = std::numeric_limits<Extended>::max();
+    std::optional<NearPair> nearest;
     for (const Complex zero : UpperRoots(function.b, {})) {
         for (const Complex pole : poles) {
-            if (AreNear(zero, pole) && std::norm(pole / zero - 1.0L) < least) {
-                nearest = {zero, pole};
-                least = std::norm(pole / zero - 1.0L);
-            }
+            const NearPair pair = {zero, pole};
+            if (AreNear(zero, pole) && (!nearest || pair.Change() < nearest->Change()))
+                nearest = pair;
         }
     }
-    if (!nearest) return false;
-    function = {WithoutRoot(function.b, nearest->first), WithoutRoot(function.a, nearest->second)};
-    return true;
+    return nearest;
 }
 
 }  // namespace
@@ -115,7 +123,11 @@ WideFunction CancelCommonFactors(WideFunction function) {
 
 WideFunction CancelCommonRoots(WideFunction function) {
     function = CancelCommonFactors(std::move(function));
-    while (CancelNearestPair(function)) {
+    Extended change = 0;
+    while (const std::optional<NearPair> pair = NearestPair(function)) {
+        change += pair->Change();
+        if (change > kLargestChange) break;
+        function = {WithoutRoot(function.b, pair->zero), WithoutRoot(function.a, pair->pole)};
     }
     return function;
 }

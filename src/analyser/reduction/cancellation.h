@@ -8,8 +8,9 @@ namespace v2k::analyser {
 /// Divides out the factors that are common to rounding level: the function stays the same.
 WideFunction CancelCommonFactors(WideFunction function);
 
-/// For a final result. After the common factors, it takes out each pole that has a zero within 1 %,
-/// and keeps the static gain. Unstable poles and resonances stay, however near a zero is.
+/// For a final result. After the common factors, it takes out the poles that have a zero within
+/// 1 %, nearest first, as long as the response changes by less than 2 % in all. The static gain
+/// stays; so do unstable poles and resonances, however near a zero is.
 WideFunction CancelCommonRoots(WideFunction function);
 
 }  // namespace v2k::analyser

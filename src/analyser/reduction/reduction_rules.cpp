@@ -8,9 +8,9 @@
 namespace v2k::analyser {
 namespace {
 
-/// The last three rules can move branches to and fro for ever. A reduction that ends takes about
-/// two steps for each branch.
-constexpr std::size_t kStepsPerBranch = 10;
+/// The last three rules can move branches to and fro for ever. A reduction that ends seldom takes
+/// more than two steps for each branch.
+constexpr std::size_t kStepsPerBranch = 4;
 
 enum class Outcome { NoMatch, Applied, Failed };
 

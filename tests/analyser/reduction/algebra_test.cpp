@@ -83,6 +83,12 @@ TEST(Cancellation, TakesANearPairAndKeepsTheStaticGain) {
                    {{std::norm(zero) / std::norm(pole)}});
 }
 
+TEST(Cancellation, StopsBeforeNearPairsAddUpToTwoPercent) {
+    ExpectFunction(
+        CancelCommonRoots({WithRoots({-1, -10, -100}), WithRoots({-1.008L, -10.09L, -100.7L})}),
+        {{10 / (1.008L * 1.007L), 1 / (1.008L * 1.007L)}, {10.09L, 1}});
+}
+
 TEST(Cancellation, KeepsPairsThatMatter) {
     const std::vector<std::pair<Complex, Complex>> pairs = {
         {-1, -1.02L}, {1.005L, 1}, {{-1, 100}, {-1, 100.5L}}, {0, -1e-9L}, {-1, {-1, 0.005L}},

@@ -255,7 +255,7 @@ std::optional<std::vector<Complex>> RandomScheme::SignalsAt(Complex s) const {
         const Complex block = letter == kUnitLetter ? 1 : ValueAt(functions.at(letter), s);
         equations[to][from] -= Extended(sign) * block;
     }
-    return Solve(std::move(equations));
+    return Solve(equations, 4);
 }
 
 RandomScheme RandomBranchList(unsigned seed) { return ListMaker(seed).Make(); }

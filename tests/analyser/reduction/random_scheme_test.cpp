@@ -13,7 +13,7 @@ namespace {
 
 using namespace analyser;
 
-/// Right of the imaginary axis: a stable root that moves by 1 % changes its factor there by less.
+/// Off both axes, where the round numbers of the blocks put no roots.
 constexpr std::array<Complex, 4> kPoints = {
     {{0.0013L, 0.011L}, {0.17L, 0.31L}, {1.1L, 2.9L}, {13, 47}}};
 
@@ -21,13 +21,13 @@ Complex WideValueAt(const WideFunction& function, Complex s) {
     return EvaluatePolynomialComplex(function.b, s) / EvaluatePolynomialComplex(function.a, s);
 }
 
-/// Before the near pairs go, the function is exact; each of those may change it by 1 % a root.
+/// Before the near pairs go, the function is exact; they may change it by 2 %.
 void CheckOutput(const RandomScheme& scheme, const OutputFunction& output) {
     const ElementList& elements = scheme.compiled.elements;
     const Branch& branch = *std::ranges::find(elements, output.letter, &Branch::letter);
     const WideFunction exact = CancelCommonFactors(
         ReduceScheme(BuildWorkingList(elements, branch, scheme.functions).value()).value());
-    const int nearRoots = exact.Order() - output.function.Order();
+    const Extended nearPairsError = output.function.Order() < exact.Order() ? 0.02L : 0;
     for (const Complex s : kPoints) {
         const auto signals = scheme.SignalsAt(s);
         if (!signals) continue;
@@ -38,7 +38,7 @@ void CheckOutput(const RandomScheme& scheme, const OutputFunction& output) {
         EXPECT_LE(std::abs(WideValueAt(exact, s) - truth), tolerance)
             << output.letter << s << truth;
         EXPECT_LE(std::abs(ValueAt(output.function, s) - truth),
-                  tolerance + std::expm1(0.015L * nearRoots) * std::abs(truth))
+                  tolerance + nearPairsError * std::abs(truth))
             << output.letter << s;
     }
 }
@@ -64,10 +64,10 @@ double CheckSchemes(RandomScheme (*make)(unsigned seed)) {
 }
 
 TEST(RandomSchemes, BranchListsMatchTheirEquations) {
-    EXPECT_GT(CheckSchemes(RandomBranchList), 0.8);
+    EXPECT_GT(CheckSchemes(RandomBranchList), 0.9);
 }
 
-TEST(RandomSchemes, DrawingsMatchTheirEquations) { EXPECT_GT(CheckSchemes(RandomDrawing), 0.8); }
+TEST(RandomSchemes, DrawingsMatchTheirEquations) { EXPECT_GT(CheckSchemes(RandomDrawing), 0.9); }
 
 }  // namespace
 }  // namespace v2k::test
