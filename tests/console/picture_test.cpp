@@ -1,0 +1,123 @@
+// What the terminal and the window make of a frame.
+#include <gmock/gmock.h>
+
+#include "console/terminal_picture.h"
+#include "console/window_picture.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
+#include "support/running.h"
+
+namespace v2k::console {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr Size kSmallest = {kColumns, kRows};
+
+Frame Drawn(VideoMode mode, const std::function<void()>& draw) {
+    const test::Running program([&] {
+        SetVideoMode(mode);
+        draw();
+        return ReadKey().Code();
+    });
+    return CaptureFrame(program.State());
+}
+
+std::string Picture(const Tiles& tiles, Rect area) {
+    std::string picture;
+    ForEachPoint(area, [&](Point at) {
+        picture += ToUtf8(tiles[at].character) + (at.x == area.Right() ? "\n" : "");
+    });
+    return picture;
+}
+
+TEST(TerminalPicture, AGridGivesWayToCurvesAndPoints) {
+    const Frame frame = Drawn(VideoMode::Cga640x200, [] {
+        SetLineStyle(LineStyle::Dotted);
+        Line({0, 0}, {39, 0});
+        Line({0, 0}, {0, 23});
+        SetLineStyle(LineStyle::Solid);
+        Line({8, 6}, {23, 6});
+        OutTextXY({17, 11}, ".");  // The pixels from (20, 16) to (21, 17).
+    });
+    const Tiles tiles = LayOutFrame(frame, kSmallest);
+    EXPECT_EQ(Picture(tiles, {0, 0, 6, 3}), "⠁⣀⣀⠁⠁ \n⠁     \n⠁ ⠈   \n");
+    EXPECT_EQ(ForeOf(tiles[{0, 0}].colors), kLightGray);
+    EXPECT_EQ(ForeOf(tiles[{1, 0}].colors), kWhite);
+}
+
+TEST(TerminalPicture, AFilledAreaIsTheBackgroundOfWhatIsDrawnOnIt) {
+    const Frame frame = Drawn(VideoMode::Vga640x480, [] {
+        SetColor(kBlue);
+        for (int y = 0; y < 100; ++y) Line({0, y}, {100, y});
+        SetColor(kYellow);
+        Line({16, 0}, {16, 99});
+    });
+    const Tiles tiles = LayOutFrame(frame, kSmallest);
+    EXPECT_EQ(Picture(tiles, {1, 1, 3, 1}), " ⡇ \n");
+    EXPECT_EQ((tiles[{2, 1}].colors), Colors(kYellow, kBlue));
+}
+
+TEST(TerminalPicture, LabelsStayWholeAndApartOrAreLeftOut) {
+    const Frame frame = Drawn(VideoMode::Vga640x480, [] {
+        for (const auto& [x, text] :
+             {std::pair{0, "0.125"}, {40, "0.25"}, {48, "375"}, {56, "99"}}) {
+            OutTextXY({x, 0}, text);
+        }
+        for (int line = 0; line < 3; ++line) OutTextXY({0, 40 + 9 * line}, Text(3, 'a' + line));
+        OutTextXY({620, 476}, "-1234.5");
+    });
+    const Tiles tiles = LayOutFrame(frame, kSmallest);
+    EXPECT_EQ(Picture(tiles, {0, 0, 12, 5}),
+              "0.125 0.25  \n"
+              "      375   \n"
+              "aaa         \n"
+              "bbb         \n"
+              "ccc         \n");
+    EXPECT_EQ(Picture(tiles, {72, 24, 8, 1}), " -1234.5\n");
+}
+
+TEST(TerminalPicture, CellTextOnAGraphStaysContiguousAtAnySize) {
+    const Frame frame = Drawn(VideoMode::Cga640x200, [] {
+        OutTextXY({330, 88}, "77");
+        WriteAt({1, 24}, "Ф2-Изменить данные   Ф10-Выход"_cp);
+        WriteAt({41, 11}, "╔════╗"_cp);
+        WriteAt({41, 12}, "║ Да ║"_cp);
+    });
+    for (const Size size : {kSmallest, Size{81, 26}, Size{211, 57}}) {
+        const Tiles tiles = LayOutFrame(frame, size);
+        const Point box = {size.width / 2, size.height * 2 / 5};
+        EXPECT_EQ(Picture(tiles, {box.x, box.y, 6, 2}), "╔════╗\n║ Да ║\n");
+        EXPECT_EQ((tiles[box + Point{2, 1}].pixel), (Point{42 * 8 + 4, 11 * 8 + 4}));
+        EXPECT_THAT(Picture(tiles, tiles.Area()), HasSubstr("Ф2-Изменить данные   Ф10-Выход"));
+        EXPECT_THAT(Picture(tiles, tiles.Area()), Not(HasSubstr("77"))) << "it is under the box";
+    }
+}
+
+TEST(WindowPicture, ShowsTheCursorInItsShape) {
+    Frame frame = {.cursor = {2, 1}};
+    for (const auto& [shape, rows] : {std::pair{CursorShape::Hidden, 0},
+                                      {CursorShape::Underline, 2},
+                                      {CursorShape::Block, 16}}) {
+        frame.cursorShape = shape;
+        const auto lit = [](const BitmapRow& row) { return row[8] == kLightGray; };
+        EXPECT_EQ(std::ranges::count_if(PaintFrame(frame), lit), rows);
+    }
+}
+
+TEST(WindowPicture, StretchingKeepsTheWeightOfEveryStroke) {
+    for (const int x : {100, 101}) {
+        Bitmap bitmap(480);
+        bitmap[x][x] = kWhite;
+        Stretcher stretcher(bitmap, {960, 720});
+        double weight = 0;
+        for (int y = 0; y < 720; ++y) {
+            for (const Rgb pixel : stretcher.Row(y)) weight += (pixel & 0xFF) / 255.0;
+        }
+        EXPECT_NEAR(weight, 1.5 * 1.5, 0.02);
+    }
+}
+
+}  // namespace
+}  // namespace v2k::console

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "console/host.h"
+#include "console/spooler.h"
+#include "support/fuzz.h"
+
+namespace v2k::console {
+namespace {
+
+using namespace std::string_literals;
+using test::TempDir;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<Page> Printed(BytesView bytes) {
+    DotPrinter printer;
+    printer.Print(bytes);
+    return printer.TakePages();
+}
+
+/// The smallest rectangle around the dots of a picture that are inked.
+Rect InkBox(Size size, const std::function<bool(Point)>& inked) {
+    Point from = {size.width, size.height};
+    Point to;
+    ForEachPoint({0, 0, size.width, size.height}, [&](Point p) {
+        if (!inked(p)) return;
+        from = {std::min(from.x, p.x), std::min(from.y, p.y)};
+        to = {std::max(to.x, p.x), std::max(to.y, p.y)};
+    });
+    return {from.x, from.y, to.x - from.x + 1, to.y - from.y + 1};
+}
+
+Rect InkBox(BytesView bytes) {
+    const Page page = Printed(bytes).at(0);
+    const Bytes raster = page.Raster();
+    const Size size = page.Extent();
+    return InkBox(size, [&](Point p) {
+        return (raster[(p.y * size.width + p.x) / 8] & 0x80 >> p.x % 8) != 0;
+    });
+}
+
+Bytes Image(char command, int columns, char pins) {
+    Bytes image = {'\033', command};
+    AppendWord(image, columns);
+    return image + Bytes(columns, pins);
+}
+
+// The raster has 480 dots to the inch across and 216 down.
+
+TEST(DotPrinter, KeepsThePitchOfEachModeAndImage) {
+    const Text bar(60, U'█'_cp);
+    const std::vector<std::pair<Bytes, double>> inches = {
+        {bar, 6},
+        {"\x0F" + bar, 3.5},
+        {"\x0F\x12" + bar, 6},
+        {"\033R\x0F\033P" + bar, 6},
+        {"\x0F\033!\0"s + bar, 6},
+        {Image('K', 360, '\n'), 6},
+        {Image('Y', 360, '\033'), 3},
+        {Image('Z', 360, '\f'), 1.5},
+        {Image('K', 600, 1), 8},
+    };
+    for (const auto& [bytes, width] : inches) {
+        EXPECT_EQ(InkBox(bytes).width, width * 480) << testing::PrintToString(bytes.substr(0, 6));
+    }
+}
+
+TEST(DotPrinter, OverprintsTextOnTheCellsOfAnImage) {
+    const Bytes lastCell = "\033K\xE0\x01" + Bytes(6 * 79, '\0') + Bytes(6, '\x10');
+    const Rect image = InkBox(lastCell);
+    const Rect dash = InkBox(Image('K', 480, 0) + '\r' + Blanks(79) + "─"_cp);
+    EXPECT_EQ(dash.x, image.x);
+    EXPECT_EQ(dash.width, image.width);
+    EXPECT_TRUE(image.Contains(dash.TopLeft()));
+}
+
+TEST(DotPrinter, JoinsBandsAndWrapsLongLines) {
+    const Bytes band = Image('Z', 2, '\xFF') + "\r\n";
+    EXPECT_EQ(InkBox("\033A\x08" + band + band).height, 16 * 3);
+    EXPECT_EQ(InkBox("\033A\x14" + band + band).height, 28 * 3);
+    EXPECT_EQ(InkBox(Blanks(81) + "Ж"_cp), InkBox("\r\n Ж"_cp));
+    EXPECT_EQ(InkBox(Blanks(80) + "\r\nЖ"_cp), InkBox("\r\nЖ"_cp));
+}
+
+TEST(DotPrinter, EmphasisWidensAndDoubleStrikeDeepens) {
+    const Rect plain = InkBox("H");
+    EXPECT_GT(InkBox("\033EH").width, plain.width);
+    EXPECT_GT(InkBox("\033GH").height, plain.height);
+    EXPECT_EQ(InkBox("\033E\033G\033F\033HH"), plain);
+}
+
+TEST(DotPrinter, BreaksPagesBetweenLinesAndLeavesOutBlankOnes) {
+    Bytes lines;
+    for (int i = 0; i < 70; ++i) lines += "█\r\n"_cp;
+    const std::vector<Page> pages = Printed(lines);
+    ASSERT_EQ(pages.size(), 2) << "69 lines of a sixth of an inch fill 11.5 inches";
+    EXPECT_EQ(pages[1].Raster(), Printed("█"_cp).at(0).Raster());
+    EXPECT_EQ(Printed("a\f\f\fb\f").size(), 2);
+}
+
+TEST(DotPrinter, KeepsSettingsAndHalfACommandForTheNextJob) {
+    DotPrinter printer;
+    printer.Print(
+        "\x0F"
+        "first\r\n\033");
+    printer.TakePages();
+    const Bytes rest = "Eab" + Image('Y', 300, 'x');
+    for (const char byte : rest) printer.Print({&byte, 1});
+    EXPECT_EQ(printer.TakePages().at(0).Raster(), Printed("\x0F\033" + rest).at(0).Raster());
+}
+
+TEST(DotPrinter, SurvivesDamagedPrintFiles) {
+    const Bytes sample =
+        "\x0F\033A\x08\033!\x18"
+        "a│\r\n"_cp +
+        Image('K', 12, 'x') + "\f";
+    test::ForDamagedCopies({sample}, [](const Bytes& bytes) {
+        for (const Page& page : Printed(bytes.substr(0, 300))) {
+            EXPECT_LE(page.Extent().width, kPageSize.width);
+            EXPECT_LE(page.Extent().height, kPageSize.height);
+        }
+    });
+}
+
+TEST(Spooler, SavesPagesThatAViewerShowsBlackOnWhite) {
+    const TempDir directory;
+    Spooler spooler(directory.Root());
+    Bytes square = "Первая\f\033A\x08"_cp;
+    for (int band = 0; band < 9; ++band) square += Image('K', 60, '\xFF') + "\r\n";
+    spooler.Print(square);
+    spooler.FinishJob();
+    std::istringstream picture(test::OutputOf("pdftoppm -gray -r 100 -f 2 -l 2 " +
+                                              test::Quoted(directory / "v2k-print-001.pdf")));
+    std::string word;
+    Size size;
+    picture >> word >> size.width >> size.height >> word;
+    const std::string greys = picture.str().substr(1 + picture.tellg());
+    EXPECT_EQ(size, (Size{827, 1170})) << "A4";
+    const Rect ink = InkBox(size, [&](Point p) { return greys.at(p.y * size.width + p.x) == 0; });
+    EXPECT_NEAR(ink.width, 90, 2) << "an inch, at nine tenths";
+    EXPECT_NEAR(ink.height, 90, 2);
+    EXPECT_NEAR(ink.x, (827 - 720) / 2.0, 2);
+}
+
+TEST(Spooler, NeedsInkAndNeverOverwrites) {
+    const TempDir directory;
+    directory.Put("v2k-print-001.pdf", "mine");
+    Spooler spooler(directory.Root());
+    spooler.Print("\r\n\x12\033F  \r\n" + Image('K', 6, 0));
+    EXPECT_FALSE(spooler.HasJob());
+    spooler.Print("x");
+    EXPECT_THAT(spooler.FinishJob(), HasSubstr("v2k-print-002.pdf"));
+    EXPECT_FALSE(spooler.HasJob());
+    EXPECT_EQ(directory.Get("v2k-print-001.pdf"), "mine");
+}
+
+TEST(Spooler, TellsOfAFullDiskAndLeavesNoScrap) {
+    const TempDir directory;
+    test::Running run([&] {
+        ReadKey();
+        Spooler spooler(directory.Root());
+        spooler.Print("x");
+        spooler.FinishJob();
+        ReportLine(spooler.Report());
+        return 0;
+    });
+    run.LimitFileSize(100);
+    run.Press('p');
+    EXPECT_THAT(run.Output(), HasSubstr("Печать не сохранена: нет места на диске"));
+    EXPECT_THAT(directory.Names(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace v2k::console
