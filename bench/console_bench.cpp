@@ -55,7 +55,7 @@ public:
         const winsize size = {.ws_row = 50, .ws_col = 160};
         unlockpt(terminal_.Number());
         ioctl(terminal_.Number(), TIOCSWINSZ, &size);
-        demo_.emplace("env -i TERM=xterm-256color " + Quoted(DemoProgram()),
+        demo_.emplace(BareEnvironment() + "TERM=xterm-256color " + Quoted(DemoProgram()),
                       ptsname(terminal_.Number()));
         Press("", "угол");
     }

@@ -54,9 +54,9 @@ Desktop::Desktop(Size screen) : server_(ServerCommand(screen, directory_ / "disp
     client_ = std::make_unique<Client>(display_);
     // With a Russian layout at hand xdotool need not remap keys, which would race with the typing.
     OutputOf("setxkbmap -display " + display_ + " us,ru");
-    demo_.emplace("env -i -C " + Quoted(directory_.Root()) + " DISPLAY=" + display_ + ' ' +
-                  Quoted(DemoProgram()) + " </dev/null >" + Quoted(directory_ / "output") +
-                  " 2>&1");
+    demo_.emplace(BareEnvironment() + "env -C " + Quoted(directory_.Root()) +
+                  " DISPLAY=" + display_ + ' ' + Quoted(DemoProgram()) + " </dev/null >" +
+                  Quoted(directory_ / "output") + " 2>&1");
     Await("window", [&] { return client_->FindWindow(); });
     Await("first screen", [&] { return Count(kFirstScreenColor, {0, 0, 1, 1}) == 1; });
 }

@@ -17,6 +17,11 @@ using namespace std::chrono_literals;
 
 Path DemoProgram() { return V2K_DEMO; }
 
+std::string BareEnvironment() {
+    return "env -i " + Quoted("LSAN_OPTIONS=print_suppressions=0:suppressions=\"" V2K_LEAKS "\"") +
+           ' ';
+}
+
 std::string Quoted(const std::string& text) {
     std::string word = "'";
     for (const char c : text) word += c == '\'' ? "'\\''" : std::string{c};

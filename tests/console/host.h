@@ -15,6 +15,9 @@ namespace v2k::test {
 /// See demo.cpp.
 Path DemoProgram();
 
+/// The start of a command that runs with no variables of the user's, not even LANG.
+std::string BareEnvironment();
+
 /// One word for the shell.
 std::string Quoted(const std::string& text);
 /// The standard output of a shell command; throws when it fails.

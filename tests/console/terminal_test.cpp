@@ -19,7 +19,8 @@ protected:
     InTerminal() {
         directory_.Put("tmux.conf", "set -g status off\n");
         Tmux("-f " + Quoted(directory_ / "tmux.conf") + " new -d -x 80 -y 25 -c " +
-             Quoted(directory_.Root()) + " env -i TERM=tmux-256color PS1=ready: /bin/sh -i");
+             Quoted(directory_.Root()) + ' ' + BareEnvironment() +
+             "TERM=tmux-256color PS1=ready: /bin/sh -i");
         shell_ = std::stoi(Ask("#{pane_pid}"));
         EXPECT_TRUE(Shows("ready:"));
         modes_ = Modes();

@@ -95,7 +95,7 @@ TEST(WithoutScreen, SaysSoInOneLine) {
     for (const char* settings :
          {"", "DISPLAY=none", "V2K_CONSOLE=window", "V2K_CONSOLE=terminal"}) {
         const std::string output =
-            OutputOf("env -i " + std::string(settings) + ' ' + Quoted(DemoProgram()) +
+            OutputOf(BareEnvironment() + settings + ' ' + Quoted(DemoProgram()) +
                      " </dev/null 2>&1 >&-; echo $?");
         EXPECT_THAT(output, testing::MatchesRegex("Нет [^\n]*\n3\n")) << settings;
     }
