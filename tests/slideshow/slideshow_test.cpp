@@ -199,12 +199,18 @@ void ExpectWholeSlidesOrMessages(const Path& script) {
 }
 
 TEST(Slideshow, SurvivesDamagedSlideFiles) {
-    Files files = ShowOf("   1   1   1\r\n   2   3   1\r\n   0   1   1\r\n");
-    files["Demo.grf"].resize(3 * 51206);
-    for (const auto& file : files) {
+    const std::pair<Path, Bytes> cases[] = {
+        {"Demo.pos", "   1   1   1\r\n   2   3   1\r\n"},
+        {"Demo.sct", "   1   3   1\r\n"},
+        {"DEMO.CLR", "   2   1   1\r\n"},
+        {"Demo.grf", "   0   1   1\r\n"},
+    };
+    for (const auto& [name, script] : cases) {
+        Files files = ShowOf(script);
+        files["Demo.grf"].resize(3 * 51206);
         const ShowDirectory directory(files);
-        ForDamagedCopies({file.second}, [&](const Bytes& damaged) {
-            directory.Put(file.first, damaged);
+        ForDamagedCopies({files[name]}, [&directory, &name = name](const Bytes& damaged) {
+            directory.Put(name, damaged);
             ExpectWholeSlidesOrMessages(directory / "Demo.pos");
         });
     }
