@@ -1,0 +1,2 @@
+// What starting a program costs before it does anything.
+int main() {}

@@ -1,0 +1,155 @@
+// The package as a whole: the real launcher with the real programs.
+#include <csignal>
+
+#include "numeric/transfer_function_file.h"
+#include "support/drive_equations.h"
+#include "support/fuzz.h"
+#include "synthesis/drive_file.h"
+#include "synthesis/drives.h"
+
+namespace v2k::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+class Package : public testing::Test {
+protected:
+    /// Past the information pages, in the main menu.
+    void Start(const DriveData& drive, const Path& bin = BinDirectory()) {
+        start.Put("drive.v2k", EncodeDriveData(drive));
+        run.emplace(bin / "V2KRUN", Launch{.arguments = {"drive.v2k"},
+                                           .directory = start.Root(),
+                                           .environment = {{"TMP", tmp.Root()}}});
+        run->Press(Esc);
+    }
+
+    void AnalyseAutomatically() {
+        run->Click("Выход в программу LODVIN");
+        run->Click("Автоматический режим");
+        ASSERT_THAT(run->Screen(), Shows("╔═[■]═════Главное меню"));
+    }
+
+    Path WorkFile(const Path& name) const { return tmp / tmp.Names().at(0) / name; }
+
+    void ExpectResultsToSolveTheEquations(DriveSystem system, const DriveData& drive) const {
+        for (const DriveResult& result : ResultsOf(system)) {
+            const auto function = ReadTransferFunctionFile(WorkFile(result.FileName()));
+            ASSERT_TRUE(function) << result.FileName();
+            EXPECT_TRUE(DeviationOf(*function, drive, result).IsAcceptable()) << result.FileName();
+        }
+    }
+
+    void Quit() {
+        run->Click("Окончить работу");
+        run->Press(Enter);
+        EXPECT_EQ(run->ExitCode(), 0);
+        EXPECT_THAT(tmp.Names(), IsEmpty());
+    }
+
+    TempDir start;
+    TempDir tmp;
+    std::optional<Running> run;
+};
+
+TEST_F(Package, TheAutomaticModeSolvesTheDrivesEquations) {
+    const std::tuple<DriveData, std::vector<const char*>, FeedbackKind> cases[] = {
+        {DriveData(), {"по пункту 4"}, FeedbackKind::None},
+        {DriveWith(0.1, 1.1, 20), {"Обратные связи", "электродвигателя"}, FeedbackKind::MotorSpeed},
+        {DriveWith(0.1, 0.1, 5), {"Обратные связи", "первой"}, FeedbackKind::OutputSpeed},
+        {DriveWith(0.1, 0.1, 5), {"Обратные связи", "второй"}, FeedbackKind::OutputSpeedTwice},
+    };
+    for (auto [drive, choices, feedback] : cases) {
+        for (const RegulatorType type : {RegulatorType::P, RegulatorType::PI}) {
+            SCOPED_TRACE(choices.back() + std::string(", ") + ToUtf8(RegulatorName(type)));
+            drive.params.regulatorType = type;
+            Start(drive);
+            run->Click("Изменить настройки");
+            for (const char* choice : choices) run->Click(choice);
+            run->Press({Esc, Esc});
+            AnalyseAutomatically();
+
+            const DriveData tuned = *LoadDriveData(WorkFile("norma.v2k"));
+            ASSERT_EQ(tuned.params, drive.params);
+            ASSERT_EQ(tuned.feedbackKind, feedback);
+            ExpectResultsToSolveTheEquations(DriveSystem::OneMass, tuned);
+            ExpectResultsToSolveTheEquations(
+                tuned.HasFeedback() ? DriveSystem::Feedback : DriveSystem::TwoMass, tuned);
+            Quit();
+            EXPECT_EQ(run->Output(), "");
+        }
+    }
+}
+
+TEST_F(Package, KeysTypedDuringTheAutomaticModeDoNotDisturbIt) {
+    const DriveData drive = Tuned(Tuning::Feedback3);
+    Start(drive);
+    run->Click("Выход в программу LODVIN");
+    run->Paste({Enter, Esc, F3, 'A', Left, Enter});
+    EXPECT_THAT(run->Screen(), Shows("Главное меню"));
+    // The second time the feedback's time constant has been through the data file.
+    AnalyseAutomatically();
+    ExpectResultsToSolveTheEquations(DriveSystem::Feedback, drive);
+}
+
+TEST_F(Package, GoesFromTheResultsMenuToAGraphAndBackWhereverItIsCopied) {
+    const Path bin = start / "мой пакет V2K";
+    std::filesystem::copy(BinDirectory(), bin, std::filesystem::copy_options::recursive);
+    Start(Tuned(Tuning::Optimum, RegulatorType::PI), bin);
+    AnalyseAutomatically();
+    run->Click("Выход в программу HOLTAV");
+    run->Press({Enter, F3, CtrlEnter});
+    // A PI loop reaches the rated speed that it is asked for.
+    EXPECT_THAT(run->Screen(), Shows("Уст. знач.157.5"));
+    run->Press(F4);
+    EXPECT_EQ(run->Screen().Mode(), VideoMode::Vga640x480);
+    EXPECT_THAT(run->Screen(), Shows("h(t)"));
+    run->Press({Space, Esc, Left, Enter});
+    EXPECT_THAT(run->Screen(), Shows("Передаточные"));
+    run->Press(Esc);
+    Quit();
+}
+
+TEST_F(Package, ASchemeSavedInTheWorkDirectoryOutlivesAClosedWindow) {
+    Start(Tuned(Tuning::Optimum));
+    run->Click("Выход в программу LODVIN");
+    run->Click("Режим диалога");
+    run->Click("Двухмассовую нормированную");
+    run->Press({Enter, F10, Right, Enter, Down, Enter});
+    run->Type("моя.ctc\n");
+    run->CloseConsole();
+    EXPECT_THAT(start.Names(), testing::ElementsAre("drive.v2k", "моя.ctc", "моя.ott"));
+    EXPECT_THAT(tmp.Names(), IsEmpty());
+}
+
+TEST_F(Package, TheLoopCheckReturnsToTheMainMenu) {
+    Start(DriveData());
+    run->Click("Выход в программу V2KKONT");
+    EXPECT_THAT(run->Screen(), Not(Shows("Главное меню")));
+    run->Click("Окончить работу");
+    Quit();
+}
+
+// Signal returns only when every process of the run has gone.
+TEST_F(Package, NoProgramOutlivesAKilledLauncher) {
+    Start(DriveData());
+    run->Signal(SIGKILL);
+    EXPECT_EQ(run->ExitCode(), 128 + SIGKILL);
+}
+
+TEST_F(Package, SurvivesRandomInput) {
+    const std::vector<Key> toAnalyser = {Esc, Down, Down, Down, Down, Enter};
+    const auto then = [&](const std::vector<Key>& more) {
+        std::vector<Key> keys = toAnalyser;
+        keys.insert(keys.end(), more.begin(), more.end());
+        return keys;
+    };
+    Unleash(
+        {.program = "V2KRUN",
+         .arguments = {"drive.v2k"},
+         .files = {{"drive.v2k", EncodeDriveData(Tuned(Tuning::Feedback2))}},
+         .openings = {{}, then({Enter, Up, Up, Up, Up, Enter}), then({Down, Enter, Up, Enter})}});
+}
+
+}  // namespace
+}  // namespace v2k::test
