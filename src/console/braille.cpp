@@ -97,15 +97,16 @@ public:
     }
 
     Tile ToTile() const {
-        if (solid_.dots != 0) return Dots(solid_.dots, solid_.colors.Commonest());
+        if (solid_.dots != 0) {
+            return {kBlankBraille + solid_.dots, Colors(solid_.colors.Commonest(), back_),
+                    Content::Stroke};
+        }
         const int firstDot = faint_.dots & -faint_.dots;
-        if (firstDot != 0) return Dots(firstDot, Dimmed(faint_.colors.Commonest()));
-        return {U' ', Colors(kLightGray, back_)};
+        if (firstDot == 0) return {U' ', Colors(kLightGray, back_)};
+        return {kBlankBraille + firstDot, Colors(Dimmed(faint_.colors.Commonest()), back_)};
     }
 
 private:
-    Tile Dots(int dots, Color color) const { return {kBlankBraille + dots, Colors(color, back_)}; }
-
     const Frame& frame_;
     Color back_;
     Ink solid_;

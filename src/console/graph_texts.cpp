@@ -92,27 +92,35 @@ std::vector<Label> VisibleLabels(const Frame& frame) {
     return labels;
 }
 
-/// With a free tile at each end, since two numbers side by side would read as a third.
+/// The share of a label's tiles, and of one more at each end, that hold this.
+double ShareOf(Content content, const Tiles& tiles, Point at, int length) {
+    const int first = std::max(at.x - 1, 0);
+    const int last = std::min(at.x + length, tiles.Area().Right());
+    int count = 0;
+    for (int x = first; x <= last; ++x) count += tiles[{x, at.y}].content == content ? 1 : 0;
+    return count / (last - first + 1.0);
+}
+
+/// Not even next to another text, since two numbers side by side would read as a third.
 bool HasRoom(const Tiles& tiles, Point at, int length) {
-    const Rect area = tiles.Area();
-    if (!area.Contains(at) || !area.Contains(at + Point{length - 1, 0})) return false;
-    for (int x = std::max(at.x - 1, 0); x <= std::min(at.x + length, area.Right()); ++x) {
-        if (tiles[{x, at.y}].written) return false;
-    }
-    return true;
+    return tiles.Area().Contains(at) && tiles.Area().Contains(at + Point{length - 1, 0}) &&
+           ShareOf(Content::Words, tiles, at, length) == 0;
 }
 
 /// A number marks a place on an axis and may not stray; words make way downwards, keeping order.
-std::vector<int> RowShifts(const Label& label) {
-    if (label.IsNumber()) return {0, 1};
-    return {0, 1, 2, 3, 4, 5, 6, -1, -2, -3};
+/// What stands just under a level line stays under it, or it would hide the roots on that axis.
+std::vector<int> RowShifts(const Label& label, bool onLevelLine) {
+    std::vector<int> shifts = {0, 1};
+    if (onLevelLine) std::swap(shifts[0], shifts[1]);
+    if (!label.IsNumber()) shifts.insert(shifts.end(), {2, 3, 4, 5, 6, -1, -2, -3});
+    return shifts;
 }
 
 std::optional<Point> FindRoom(const Tiles& tiles, const Label& label, Size screen) {
     const int length = std::ssize(label.text);
     Point home = tiles.Over(label.anchor, screen);
     home.x = std::min(home.x, tiles.Area().width - length);
-    for (const int down : RowShifts(label)) {
+    for (const int down : RowShifts(label, ShareOf(Content::Stroke, tiles, home, length) == 1)) {
         for (const int right : {0, 1, -1, 2, -2}) {
             const Point at = home + Point{right, down};
             if (HasRoom(tiles, at, length)) return at;
@@ -129,7 +137,7 @@ Tile TileOfCell(const Frame& frame, Point at) {
     return {
         .character = frame.junctionGlyphs && IsJunction(character) ? U'⊕' : PictureOf(character),
         .colors = ShownColors(colors, frame.mode),
-        .written = true,
+        .content = Content::Words,
         .pixel = {(at.x - 1) * cell.width + cell.width / 2,
                   (at.y - 1) * cell.height + cell.height / 2}};
 }
@@ -140,7 +148,8 @@ void WriteCellTexts(const Frame& frame, Tiles& tiles) {
         const std::vector<Point> block = TakeBlock(mask, start);
         if (block.empty()) return;
         const Point corner = {std::ranges::min(block, {}, &Point::x).x, start.y};
-        const Point place = tiles.Over(corner - Point{1, 1}, {kColumns, kRows});
+        // By the middle of its first row, which keeps it clear of a graph that ends just above.
+        const Point place = tiles.Over({corner.x - 1, 2 * corner.y - 1}, {kColumns, 2 * kRows});
         for (const Point at : block) tiles[place + at - corner] = TileOfCell(frame, at);
     });
 }
@@ -150,7 +159,8 @@ void WriteLabels(const Frame& frame, Tiles& tiles) {
         const auto room = FindRoom(tiles, label, ScreenSize(frame.mode));
         for (int i = 0; room && i < std::ssize(label.text); ++i) {
             Tile& tile = tiles[*room + Point{i, 0}];
-            tile = {PictureOf(label.text[i]), Colors(label.color, kBlack), true, tile.pixel};
+            tile = {PictureOf(label.text[i]), Colors(label.color, kBlack), Content::Words,
+                    tile.pixel};
         }
     }
 }

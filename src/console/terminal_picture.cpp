@@ -15,7 +15,7 @@ void WriteLines(Tiles& tiles, Point corner, const std::vector<Text>& lines, Attr
         for (int x = 0; x < std::ssize(lines[y]); ++x) {
             const Point at = corner + Point{x, y};
             if (!tiles.Area().Contains(at)) continue;
-            tiles[at] = {PictureOf(lines[y][x]), colors, true, tiles[at].pixel};
+            tiles[at] = {PictureOf(lines[y][x]), colors, Content::Words, tiles[at].pixel};
         }
     }
 }

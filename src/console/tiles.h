@@ -9,11 +9,13 @@
 
 namespace v2k::console {
 
+/// What a tile holds that a label should not cover.
+enum class Content : std::uint8_t { Nothing, Stroke, Words };
+
 struct Tile {
     char32_t character = U' ';
     Attribute colors = Colors(kLightGray, kBlack);
-    /// Holds a text, which no other text may cover.
-    bool written = false;
+    Content content = Content::Nothing;
     /// The mouse position that this tile stands for.
     Point pixel;
 };

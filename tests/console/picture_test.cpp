@@ -78,6 +78,15 @@ TEST(TerminalPicture, LabelsStayWholeAndApartOrAreLeftOut) {
     EXPECT_EQ(Picture(tiles, {72, 24, 8, 1}), " -1234.5\n");
 }
 
+TEST(TerminalPicture, ANumberUnderAnAxisHidesNoPointOnIt) {
+    const Frame frame = Drawn(VideoMode::Vga640x480, [] {
+        Line({0, 1}, {47, 1});
+        Circle({20, 4}, 2);
+        OutTextXY({8, 7}, "-10");
+    });
+    EXPECT_EQ(Picture(LayOutFrame(frame, kSmallest), {0, 0, 6, 2}), "⠉⠉⠛⠉⠉⠉\n -10  \n");
+}
+
 TEST(TerminalPicture, CellTextOnAGraphStaysContiguousAtAnySize) {
     const Frame frame = Drawn(VideoMode::Cga640x200, [] {
         OutTextXY({330, 88}, "77");
@@ -87,7 +96,7 @@ TEST(TerminalPicture, CellTextOnAGraphStaysContiguousAtAnySize) {
     });
     for (const Size size : {kSmallest, Size{81, 26}, Size{211, 57}}) {
         const Tiles tiles = LayOutFrame(frame, size);
-        const Point box = {size.width / 2, size.height * 2 / 5};
+        const Point box = {size.width / 2, size.height * 21 / 50};
         EXPECT_EQ(Picture(tiles, {box.x, box.y, 6, 2}), "╔════╗\n║ Да ║\n");
         EXPECT_EQ((tiles[box + Point{2, 1}].pixel), (Point{42 * 8 + 4, 11 * 8 + 4}));
         EXPECT_THAT(Picture(tiles, tiles.Area()), HasSubstr("Ф2-Изменить данные   Ф10-Выход"));
