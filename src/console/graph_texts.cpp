@@ -71,22 +71,33 @@ struct Label {
     bool IsNumber() const { return text.find_first_not_of("0123456789+-.eE") == TextView::npos; }
 };
 
-/// Without outer blanks and without those that a box of cells hides; in reading order.
+/// Wide gaps cut a text into labels of their own, so that what is drawn in a gap stays in sight.
+void AppendPieces(const GraphLabel& label, std::vector<Label>& labels) {
+    const TextView whole = label.View();
+    for (std::size_t at = 0; (at = whole.find_first_not_of(' ', at)) != TextView::npos;) {
+        const TextView text = TrimRight(whole.substr(at, whole.find("   ", at) - at));
+        const Point offset = {static_cast<int>(at) * kGlyphWidth, kAnchorDepth};
+        labels.push_back({text, label.position + offset, label.color});
+        at += text.size();
+    }
+}
+
+/// In reading order, without those that a box of cells hides.
 std::vector<Label> VisibleLabels(const Frame& frame) {
     const Size screen = ScreenSize(frame.mode);
-    const Size cell = CellSize(frame.mode);
-    const CellMask covered = TextCells(frame);
+    const Rect reach = Rect{0, 0, screen.width, screen.height}.Grown(kLabelHeight);
     std::vector<Label> labels;
     for (const GraphLabel& label : frame.labels) {
-        const TextView text = TrimRight(TrimLeft(label.View()));
-        const Rect reach = Rect{0, 0, screen.width, screen.height}.Grown(kLabelHeight);
-        if (text.empty() || !reach.Contains(label.position)) continue;
-        const int indent = label.View().find_first_not_of(' ') * kGlyphWidth;
-        const Point anchor = {std::clamp(label.position.x + indent, 0, screen.width - 1),
-                              std::clamp(label.position.y + kAnchorDepth, 0, screen.height - 1)};
-        if (covered[anchor.y / cell.height + 1][anchor.x / cell.width + 1]) continue;
-        labels.push_back({text, anchor, label.color});
+        if (reach.Contains(label.position)) AppendPieces(label, labels);
     }
+    for (Label& label : labels) {
+        label.anchor = {std::clamp(label.anchor.x, 0, screen.width - 1),
+                        std::clamp(label.anchor.y, 0, screen.height - 1)};
+    }
+    std::erase_if(
+        labels, [covered = TextCells(frame), cell = CellSize(frame.mode)](const Label& label) {
+            return covered[label.anchor.y / cell.height + 1][label.anchor.x / cell.width + 1];
+        });
     std::ranges::stable_sort(
         labels, {}, [](const Label& label) { return std::pair(label.anchor.y, label.anchor.x); });
     return labels;
@@ -108,25 +119,39 @@ bool HasRoom(const Tiles& tiles, Point at, int length) {
 }
 
 /// A number marks a place on an axis and may not stray; words make way downwards, keeping order.
-/// What stands just under a level line stays under it, or it would hide the roots on that axis.
-std::vector<int> RowShifts(const Label& label, bool onLevelLine) {
-    std::vector<int> shifts = {0, 1};
-    if (onLevelLine) std::swap(shifts[0], shifts[1]);
-    if (!label.IsNumber()) shifts.insert(shifts.end(), {2, 3, 4, 5, 6, -1, -2, -3});
-    return shifts;
+std::vector<int> RowShifts(const Label& label) {
+    if (label.IsNumber()) return {0, 1};
+    return {0, 1, 2, 3, 4, 5, 6, -1, -2, -3};
 }
 
 std::optional<Point> FindRoom(const Tiles& tiles, const Label& label, Size screen) {
     const int length = std::ssize(label.text);
     Point home = tiles.Over(label.anchor, screen);
     home.x = std::min(home.x, tiles.Area().width - length);
-    for (const int down : RowShifts(label, ShareOf(Content::Stroke, tiles, home, length) == 1)) {
+    for (const int down : RowShifts(label)) {
         for (const int right : {0, 1, -1, 2, -2}) {
             const Point at = home + Point{right, down};
             if (HasRoom(tiles, at, length)) return at;
         }
     }
     return std::nullopt;
+}
+
+void Write(Tiles& tiles, Point at, const Label& label) {
+    for (const char character : label.text) {
+        Tile& tile = tiles[{at.x++, at.y}];
+        tile = {PictureOf(character), Colors(label.color, kBlack), Content::Words, tile.pixel};
+    }
+}
+
+/// A label that shares its row with a level axis would hide the roots on it, so it steps down.
+void UncoverAxis(Tiles& tiles, const Tiles& unlabelled, Point at, const Label& label) {
+    const int length = std::ssize(label.text);
+    const Point below = at + Point{0, 1};
+    if (ShareOf(Content::Stroke, unlabelled, at, length) < 1) return;
+    if (!HasRoom(tiles, below, length)) return;
+    ForEachPoint({at.x, at.y, length, 1}, [&](Point p) { tiles[p] = unlabelled[p]; });
+    Write(tiles, below, label);
 }
 
 }  // namespace
@@ -155,14 +180,15 @@ void WriteCellTexts(const Frame& frame, Tiles& tiles) {
 }
 
 void WriteLabels(const Frame& frame, Tiles& tiles) {
+    const Tiles unlabelled = tiles;
+    std::vector<std::pair<Point, Label>> placed;
     for (const Label& label : VisibleLabels(frame)) {
-        const auto room = FindRoom(tiles, label, ScreenSize(frame.mode));
-        for (int i = 0; room && i < std::ssize(label.text); ++i) {
-            Tile& tile = tiles[*room + Point{i, 0}];
-            tile = {PictureOf(label.text[i]), Colors(label.color, kBlack), Content::Words,
-                    tile.pixel};
+        if (const auto room = FindRoom(tiles, label, ScreenSize(frame.mode))) {
+            Write(tiles, *room, label);
+            placed.emplace_back(*room, label);
         }
     }
+    for (const auto& [at, label] : placed) UncoverAxis(tiles, unlabelled, at, label);
 }
 
 }  // namespace v2k::console
