@@ -151,7 +151,8 @@ TEST_F(InTerminal, PrintsTextAndAGraphAsOneJob) {
 }
 
 TEST_F(InTerminal, HangingUpEndsEveryProgram) {
-    Start();
+    // A hang-up brings a SIGCONT, which can cancel the stop that the leak check waits for.
+    Start("LSAN_OPTIONS=detect_leaks=0 ");
     Press("F6 a");
     ASSERT_TRUE(Shows("\na"));
     Tmux("kill-server");
