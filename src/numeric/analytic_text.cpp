@@ -18,16 +18,29 @@ constexpr int kMostDigits = 18;
 constexpr int kWindowBudget = 9;
 constexpr int kPrintoutBudget = 7;
 
-/// How many times larger than the peak of h(t) its terms get, over the recommended time.
-Extended Cancellation(const StepResponse& response) {
-    Extended size = 0;
+/// The largest values over the recommended time.
+struct Extent {
+    /// Of |h(t)|.
     Extended peak = 0;
+    /// Of the sum of its terms' sizes.
+    Extended size = 0;
+};
+
+Extent ExtentOf(const StepResponse& response) {
+    Extent extent;
     for (int i = 0; i <= kSamples; ++i) {
-        const Extended t = response.endTime.Wide() * i / kSamples;
-        size = std::max(size, SumOfModes(response.modes, t).size);
-        peak = std::max(peak, std::abs(SumOfModes(response.earlyModes, t).value));
+        const Real48 t = response.endTime.Wide() * i / kSamples;
+        extent.peak = std::max(extent.peak, Abs(StepResponseAt(response, t)).Wide());
+        extent.size = std::max(extent.size, SumOfModes(response.modes, t.Wide()).size);
     }
-    return peak > 0 ? std::max(size / peak, 1.0L) : 1;
+    return extent;
+}
+
+/// Whether a term t^k exp(-at), which peaks at t = k/a, stays below the level at all times.
+bool IsTail(const StepTerm& term, Extended level) {
+    if (term.power == 0 || term.decay >= 0) return false;
+    const Extended base = term.power / -term.decay / std::numbers::e_v<Extended>;
+    return std::abs(term.amplitude) * std::pow(base, term.power) < level;
 }
 
 /// In the manner of FormatReal, with more digits than six bytes hold.
@@ -41,30 +54,36 @@ Text SignificantText(Extended x, int digits) {
     return e == Text::npos ? text : TidyNumberText(text.replace(e, 1, "E"));
 }
 
-/// Writes the numbers of one formula: in the usual room if its poles are simple and well apart,
-/// otherwise with the digits that the room promises and those that cancel on top.
-class Numbers {
+/// The terms of one formula and how to write their numbers: in the usual room if the poles are
+/// simple and well apart, otherwise with the digits of that room and those that cancel on top.
+class Formula {
 public:
-    Numbers(const StepResponse& response, int budget, const NumberStyle& style)
-        : budget_(budget), style_(style) {
-        const Extended cancellation = Cancellation(response);
-        const bool simple = std::ranges::all_of(response.terms, [](const StepTerm& term) {
+    Formula(const StepResponse& response, int budget, const NumberStyle& style)
+        : terms_(response.terms), budget_(budget), style_(style) {
+        const auto [peak, size] = ExtentOf(response);
+        const Extended cancellation = peak > 0 ? std::max(size / peak, 1.0L) : 1;
+        const bool simple = std::ranges::all_of(terms_, [](const StepTerm& term) {
             return term.power == 0 && Real48::Checked(term.amplitude);
         });
         if (simple && cancellation <= kUsualCancellation) return;
-        digits_ = RoundClamped(budget - 2 + std::log10(cancellation), 1, kMostDigits);
+        digits_ = RoundClamped(budget - 1 + std::log10(cancellation), 1, kMostDigits);
+        const Extended unseen = peak * std::pow(10.0L, -budget);
+        std::erase_if(terms_, [=](const StepTerm& term) { return IsTail(term, unseen); });
     }
 
-    Text operator()(Extended x) const {
+    const StepResponseTerms& Terms() const { return terms_; }
+
+    Text Number(Extended x) const {
         return digits_ ? SignificantText(x, *digits_) : FormatReal(x, budget_, style_);
     }
 
     /// The tables' round factor is too coarse where the last digits count.
     Text Degrees(Extended radians) const {
-        return (*this)(radians * (digits_ ? 180 / std::numbers::pi_v<Extended> : 57.3L));
+        return Number(radians * (digits_ ? 180 / std::numbers::pi_v<Extended> : 57.3L));
     }
 
 private:
+    StepResponseTerms terms_;
     int budget_;
     NumberStyle style_;
     std::optional<int> digits_;
@@ -78,13 +97,14 @@ Text PowerText(int power) {
 }  // namespace
 
 std::vector<Text> AnalyticWindowLines(const StepResponse& response) {
-    const Numbers number(response, kWindowBudget, {});
+    const Formula formula(response, kWindowBudget, {});
     std::vector<Text> lines;
-    for (const StepTerm& term : response.terms) {
-        Text line =
-            number(term.amplitude) + PowerText(term.power) + "*ex(" + number(term.decay) + "*t)";
+    for (const StepTerm& term : formula.Terms()) {
+        Text line = formula.Number(term.amplitude) + PowerText(term.power) + "*ex(" +
+                    formula.Number(term.decay) + "*t)";
         if (term.frequency != 0) {
-            line += "*cos(" + number(term.frequency) + "*t " + number(-term.phase) + ")";
+            line += "*cos(" + formula.Number(term.frequency) + "*t " + formula.Number(-term.phase) +
+                    ")";
         }
         lines.push_back(line + "+");
     }
@@ -92,12 +112,12 @@ std::vector<Text> AnalyticWindowLines(const StepResponse& response) {
 }
 
 std::vector<Text> AnalyticPrintoutLines(const StepResponse& response) {
-    const Numbers number(response, kPrintoutBudget, kDynamicsNumbers);
+    const Formula formula(response, kPrintoutBudget, kDynamicsNumbers);
     std::vector<Text> lines;
-    for (const StepTerm& term : response.terms) {
-        lines.push_back(number(term.amplitude) + PowerText(term.power) + "*exp(" +
-                        number(term.decay) + "t)*cos(" + number(term.frequency) + "t+" +
-                        number.Degrees(-term.phase) + ")+");
+    for (const StepTerm& term : formula.Terms()) {
+        lines.push_back(formula.Number(term.amplitude) + PowerText(term.power) + "*exp(" +
+                        formula.Number(term.decay) + "t)*cos(" + formula.Number(term.frequency) +
+                        "t+" + formula.Degrees(-term.phase) + ")+");
     }
     return lines;
 }

@@ -1,4 +1,4 @@
-// The inverse Laplace transform of a proper fraction whose poles are known, by residues.
+// A function of time as a sum of modes: exponentials, each times a polynomial in t.
 #pragma once
 
 #include <vector>
@@ -13,19 +13,6 @@ struct Mode {
     Complex pole;
     std::vector<Complex> coefficients;
 };
-
-/// numerator / ((s - p0) (s - p1) ...)
-struct Fraction {
-    WidePolynomial numerator;
-    /// More of them than the numerator's degree; the members of a pair are neighbours.
-    std::vector<Complex> poles;
-};
-
-/// In the order of the poles.
-std::vector<Mode> ModesOf(const Fraction& fraction);
-
-/// For times up to `until` only: the poles that are slow on that scale make one power series.
-std::vector<Mode> EarlyModesOf(const Fraction& fraction, Extended until);
 
 struct ModeSum {
     /// Zero where nothing but rounding is left.

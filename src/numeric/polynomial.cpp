@@ -2,24 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace v2k {
 namespace {
 
-/// The lowest power of the `count` neighbouring terms that together are largest at |s| = radius.
-int LargestTerms(const WidePolynomial& p, Extended radius, int count) {
-    int largest = 0;
-    Extended largestSize = 0;
+/// The lowest power of the remainder that dividing by a root's factor leaves. It goes to the
+/// largest term; the second power of a pair's remainder lies on the side where the other terms are.
+int PlaceOfRemainder(const WidePolynomial& p, Complex root) {
+    const Extended radius = Magnitude(root);
+    std::vector<Extended> sizes(p.size());
     Extended power = 1;
-    for (int i = 0; i + count <= std::ssize(p); ++i, power *= radius) {
-        Extended size = 0;
-        for (int k = i + count - 1; k >= i; --k) size = size * radius + std::abs(p[k]);
-        if (size * power > largestSize) {
-            largest = i;
-            largestSize = size * power;
-        }
-    }
-    return largest;
+    for (std::size_t i = 0; i < p.size(); ++i, power *= radius) sizes[i] = std::abs(p[i]) * power;
+    const auto largest = std::ranges::max_element(sizes);
+    const Extended below = std::accumulate(sizes.begin(), largest, 0.0L);
+    const Extended above = std::accumulate(largest + 1, sizes.end(), 0.0L);
+    return largest - sizes.begin() - (root.imag() != 0 && below > above ? 1 : 0);
 }
 
 }  // namespace
@@ -85,8 +83,9 @@ Extended RelativeResidual(const WidePolynomial& p, Complex z) {
 WidePolynomial Deflated(const WidePolynomial& p, Complex root) {
     const WidePolynomial factor = FactorOf(root);
     const int degree = std::ssize(factor) - 1;
-    const int size = std::max<int>(std::ssize(p) - degree, 0);
-    const int meeting = LargestTerms(p, Magnitude(root), degree + 1);
+    const int size = std::ssize(p) - degree;
+    if (size <= 0) return {};
+    const int meeting = std::min(PlaceOfRemainder(p, root), size);
     WidePolynomial quotient(size);
     for (int k = size - 1; k >= meeting; --k) {
         quotient[k] = p[k + degree];

@@ -11,6 +11,9 @@ namespace {
 constexpr RecommendedRanges kRangesWithoutDamping = {.endTime = 1, .endFrequency = 100};
 /// Leaves nine digits of a sum.
 constexpr Extended kMostCancellation = 1e10L;
+/// As a share of the response.
+constexpr Extended kUnseenChange = 1e-6L;
+constexpr RootOptions kExactCoefficients = {.uncertainty = 16 * kWideEpsilon, .pairTolerance = 0};
 
 /// The angle by which Re(c exp(jwt)) lags behind cos(wt), from -pi/2 up to 3 pi/2.
 Extended PhaseOf(Complex c) {
@@ -37,6 +40,15 @@ StepResponseTerms TermsOf(const std::vector<Mode>& modes) {
         }
     }
     return terms;
+}
+
+/// Taking lightly damped neighbours for one repeated pole changes the coefficients by next to
+/// nothing, and may still change the resonance visibly.
+bool HasDelicateRepetition(const WidePolynomial& denominator, const std::vector<Complex>& poles) {
+    return std::ranges::any_of(poles, [&](Complex pole) {
+        return pole.real() < 0 && std::ranges::count(poles, pole) > 1 &&
+               RelativeResidual(denominator, {0, pole.imag()}) < Real48::Epsilon() / kUnseenChange;
+    });
 }
 
 Real48 EndTimeOf(const std::vector<Complex>& poles) {
@@ -77,6 +89,9 @@ Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction&
     response.noSteadyState =
         std::ranges::any_of(fraction.poles, [](Complex pole) { return pole.real() >= 0; });
     response.endTime = EndTimeOf(fraction.poles);
+    if (HasDelicateRepetition(denominator, fraction.poles)) {
+        fraction.poles = FindWideRoots(denominator, kExactCoefficients);
+    }
     // The step is 1/s.
     fraction.poles.insert(fraction.poles.begin(), 0);
     response.modes = ModesOf(fraction);
@@ -87,7 +102,8 @@ Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction&
 }
 
 Real48 StepResponseAt(const StepResponse& response, Real48 t) {
-    if (t < 0) return 0;
+    const auto& [numerator, poles] = response.transform;
+    if (t <= 0) return t == 0 && numerator.size() == poles.size() ? numerator.back() : 0;
     if (t <= response.endTime) return SumOfModes(response.earlyModes, t.Wide()).value;
     const ModeSum sum = SumOfModes(response.modes, t.Wide());
     if (sum.size <= kMostCancellation * std::abs(sum.value)) return sum.value;

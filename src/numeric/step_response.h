@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "numeric/modes.h"
+#include "numeric/residues.h"
 #include "numeric/roots.h"
 
 namespace v2k {
