@@ -11,7 +11,7 @@ namespace v2k {
 namespace {
 
 /// Terms up to this many times the response itself are shown in the usual room.
-constexpr Extended kUsualCancellation = 100;
+constexpr Extended kUsualCancellation = 50;
 constexpr int kSamples = 50;
 constexpr int kMostDigits = 18;
 

@@ -99,8 +99,8 @@ std::optional<Factorisation> FitFactors(Factorisation guess, const WidePolynomia
         misfit = Misfit(guess, p, tolerances);
         const Extended after = Dot(misfit, misfit);
         if (after <= Conditions(guess)) return guess;
-        // A step may overshoot on the way; one that changes nothing has found the minimum.
-        if (!(std::abs(after - before) > before / 100)) break;
+        // The first step may overshoot; after it, a fit that exists is approached fast.
+        if (step > 0 && !(after < before / 4)) break;
     }
     return std::nullopt;
 }

@@ -41,7 +41,8 @@ ModeSum SumOfModes(const std::vector<Mode>& modes, Extended t) {
         if (std::abs(exponent) > kLargestExponent) continue;
         const auto [envelope, size] = EnvelopeAt(mode, t);
         const Extended decay = std::exp(exponent);
-        sum.value += (envelope * std::polar(decay, mode.pole.imag() * t)).real();
+        const Extended angle = mode.pole.imag() * t;
+        sum.value += decay * (angle == 0 ? envelope : envelope * std::polar(1.0L, angle)).real();
         sum.size += size * decay;
     }
     if (std::abs(sum.value) <= kRoundingOfSum * sum.size) sum.value = 0;

@@ -12,10 +12,19 @@ namespace {
 constexpr Extended kRoundings = 3;
 /// The quick tests only save time, and must let through whatever the fit would accept.
 constexpr Extended kQuickTestMargin = 4 * kRoundings;
-constexpr std::size_t kMostTries = 3;
+constexpr std::size_t kMostTries = 2;
+/// Where many roots are ill-defined together, some of them can always be made to coincide. That
+/// shows nothing, so a repeated root must account for one in so many of its crowd.
+constexpr int kLeastShare = 4;
 
-/// The largest number of roots that lie within each other's error: no multiplicity is higher.
-int LargestCrowd(const WidePolynomial& p, const std::vector<Complex>& roots, Extended uncertainty) {
+auto Nearest(const std::vector<Complex>& roots, Complex z) {
+    return std::ranges::min_element(roots, {}, [=](Complex root) { return std::norm(root - z); });
+}
+
+/// For each root, how many lie within its error and have it within theirs: no multiplicity there
+/// is higher.
+std::vector<int> Crowds(const WidePolynomial& p, const std::vector<Complex>& roots,
+                        Extended uncertainty) {
     const WidePolynomial slope = Derivative(p);
     std::vector<Extended> reach;
     reach.reserve(roots.size());
@@ -25,16 +34,14 @@ int LargestCrowd(const WidePolynomial& p, const std::vector<Complex>& roots, Ext
         reach.push_back(kQuickTestMargin * std::ssize(roots) * noise /
                         std::max(steepness, kWideEpsilon * noise / Magnitude(root)));
     }
-    int largest = 0;
+    std::vector<int> crowds(roots.size());
     for (std::size_t i = 0; i < roots.size(); ++i) {
-        int crowd = 0;
         for (std::size_t j = 0; j < roots.size(); ++j) {
             const Extended common = std::min(reach[i], reach[j]);
-            if (std::norm(roots[i] - roots[j]) <= common * common) ++crowd;
+            if (std::norm(roots[i] - roots[j]) <= common * common) ++crowds[i];
         }
-        largest = std::max(largest, crowd);
     }
-    return largest;
+    return crowds;
 }
 
 /// A coefficient that is zero, or small by cancellation, still has the rounding of our own sums.
@@ -52,15 +59,26 @@ std::vector<Extended> Tolerances(const WidePolynomial& p, const std::vector<Comp
 
 class RepetitionSearch {
 public:
-    RepetitionSearch(const WidePolynomial& p, const std::vector<Complex>& roots, int crowd,
-                     Extended uncertainty)
-        : tolerances_(Tolerances(p, roots, uncertainty)), uncertainty_(uncertainty), found_{{}, p} {
-        derivatives_.push_back(p);
-        for (int i = 0; i < crowd; ++i) derivatives_.push_back(Derivative(derivatives_.back()));
+    RepetitionSearch(const WidePolynomial& p, const std::vector<Complex>& roots,
+                     const std::vector<int>& crowds, Extended uncertainty)
+        : roots_(roots),
+          crowds_(crowds),
+          derivatives_{p},
+          tolerances_(Tolerances(p, roots, uncertainty)),
+          uncertainty_(uncertainty),
+          found_{{}, p} {}
+
+    /// The highest multiplicities first, since a root of one passes for every lower one too.
+    Factorisation Run() {
+        const int highest = std::ranges::max(crowds_);
+        for (int i = 0; i < highest; ++i) derivatives_.push_back(Derivative(derivatives_.back()));
+        for (int multiplicity = highest; multiplicity >= 2;) {
+            if (!TakeRoot(multiplicity)) --multiplicity;
+        }
+        return found_;
     }
 
-    const Factorisation& Found() const { return found_; }
-
+private:
     /// Moves one more root of this multiplicity out of the rest, if there is one.
     bool TakeRoot(int multiplicity) {
         for (const Complex root : Candidates(multiplicity)) {
@@ -76,17 +94,26 @@ public:
         return false;
     }
 
-private:
     /// The likeliest first.
     std::vector<Complex> Candidates(int multiplicity) const {
+        const auto fits = [&](int crowd) { return FitsCrowd(multiplicity, crowd); };
+        if (std::ranges::none_of(crowds_, fits)) return {};
         std::vector<Complex> roots = SearchRoots(Derivative(found_.rest, multiplicity - 1));
-        std::erase_if(roots,
-                      [&](Complex z) { return z.imag() < 0 || !MayRepeat(z, multiplicity); });
+        std::erase_if(roots, [&](Complex z) {
+            return z.imag() < 0 || !fits(CrowdAt(z)) || !MayRepeat(z, multiplicity);
+        });
         const WidePolynomial below = Derivative(found_.rest, multiplicity - 2);
         std::ranges::sort(roots, {}, [&](Complex z) { return RelativeResidual(below, z); });
         roots.resize(std::min(roots.size(), kMostTries));
         return roots;
     }
+
+    bool FitsCrowd(int multiplicity, int crowd) const {
+        const auto taken = std::ssize(derivatives_.front()) - std::ssize(found_.rest);
+        return multiplicity <= crowd && kLeastShare * multiplicity >= crowd - taken;
+    }
+
+    int CrowdAt(Complex z) const { return crowds_[Nearest(roots_, z) - roots_.begin()]; }
 
     /// Asks the input, since the uncertainty of the rest is not known.
     bool MayRepeat(Complex z, int multiplicity) const {
@@ -100,6 +127,8 @@ private:
         return vanishesAt(z) || vanishesAt(z - step);
     }
 
+    const std::vector<Complex>& roots_;
+    const std::vector<int>& crowds_;
     /// From the input itself upward.
     std::vector<WidePolynomial> derivatives_;
     std::vector<Extended> tolerances_;
@@ -124,9 +153,7 @@ std::vector<Complex> InPlacesOf(const std::vector<Complex>& places, std::vector<
     std::vector<Complex> roots;
     while (!upper.empty()) {
         const Complex place = places[roots.size()];
-        const Complex mirrored = {place.real(), std::abs(place.imag())};
-        const auto nearest =
-            std::ranges::min_element(upper, {}, [=](Complex z) { return std::norm(z - mirrored); });
+        const auto nearest = Nearest(upper, {place.real(), std::abs(place.imag())});
         roots.push_back(place.imag() < 0 ? std::conj(*nearest) : *nearest);
         if (nearest->imag() != 0) roots.push_back(std::conj(roots.back()));
         upper.erase(nearest);
@@ -138,14 +165,10 @@ std::vector<Complex> InPlacesOf(const std::vector<Complex>& places, std::vector<
 
 std::vector<Complex> GatherRepeatedRoots(const WidePolynomial& p, std::vector<Complex> roots,
                                          Extended uncertainty) {
-    const int crowd = LargestCrowd(p, roots, uncertainty);
-    if (crowd < 2) return roots;
-    RepetitionSearch search(p, roots, crowd, uncertainty);
-    for (int multiplicity = crowd; multiplicity >= 2;) {
-        if (!search.TakeRoot(multiplicity)) --multiplicity;
-    }
-    if (search.Found().repeated.empty()) return roots;
-    return InPlacesOf(roots, UpperRoots(search.Found()));
+    const std::vector<int> crowds = Crowds(p, roots, uncertainty);
+    if (roots.empty() || std::ranges::max(crowds) < 2) return roots;
+    const Factorisation factors = RepetitionSearch(p, roots, crowds, uncertainty).Run();
+    return factors.repeated.empty() ? roots : InPlacesOf(roots, UpperRoots(factors));
 }
 
 }  // namespace v2k

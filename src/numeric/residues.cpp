@@ -63,20 +63,9 @@ public:
         return Split(group, 1, kMostCancellation * response);
     }
 
-    /// The sum of the group's residues, as a series in t. With G for the fraction without the
-    /// group's poles, the coefficient of t^k is the divided difference of G(s) (s - centre)^k / k!
-    /// over these poles, which needs no difference of any two of them.
-    Mode Series(const Group& group, Complex centre, std::size_t terms) const {
-        std::vector<Complex> differences = DividedDifferences(group);
-        const bool pair = IsOffAxis(group);
-        Mode mode = {centre, {}};
-        Extended factorial = 1;
-        for (std::size_t k = 0; k < terms; factorial *= ++k) {
-            const Complex c = differences.back() / factorial;
-            mode.coefficients.push_back(pair ? c + c : c.real());
-            Multiply(differences, group, centre);
-        }
-        return mode;
+    /// One mode for the whole group; good while its radius times t is small.
+    Mode Joined(const Group& group) const {
+        return Series(group, Centre(group), group.size() + kSeriesTerms);
     }
 
 private:
@@ -92,6 +81,22 @@ private:
             if (!mirrorImage) modes.merge(Split(part, reach, bearable));
         }
         return JoinedIfCancelling(group, std::move(modes), bearable);
+    }
+
+    /// The sum of the group's residues, as a series in t. With G for the fraction without the
+    /// group's poles, the coefficient of t^k is the divided difference of G(s) (s - centre)^k / k!
+    /// over these poles, which needs no difference of any two of them.
+    Mode Series(const Group& group, Complex centre, std::size_t terms) const {
+        std::vector<Complex> differences = DividedDifferences(group);
+        const bool pair = IsOffAxis(group);
+        Mode mode = {centre, {}};
+        Extended factorial = 1;
+        for (std::size_t k = 0; k < terms; factorial *= ++k) {
+            const Complex c = differences.back() / factorial;
+            mode.coefficients.push_back(pair ? c + c : c.real());
+            Multiply(differences, group, centre);
+        }
+        return mode;
     }
 
     /// Then its conjugates form a group of their own.
@@ -139,7 +144,7 @@ private:
         Extended size = 0;
         for (const auto& [first, mode] : apart) size = std::max(size, SizeOf(mode));
         if (size <= bearable) return apart;
-        const Mode joined = Series(group, centre, group.size() + kSeriesTerms);
+        const Mode joined = Joined(group);
         if (size <= kLeastGain * SizeOf(joined)) return apart;
         return {{group.front(), WithoutTail(joined)}};
     }
@@ -226,7 +231,7 @@ std::vector<Mode> EarlyModesOf(const Fraction& fraction, Extended until) {
     }
     const Expansion expansion(fraction);
     Modes modes = expansion.ModesOf(fast);
-    if (!slow.empty()) modes[slow.front()] = expansion.Series(slow, 0, slow.size() + kSeriesTerms);
+    if (!slow.empty()) modes[slow.front()] = expansion.Joined(slow);
     return InOrder(modes);
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr RecommendedRanges kRangesWithoutDamping = {.endTime = 1, .endFrequency = 100};
 /// Leaves nine digits of a sum.
 constexpr Extended kMostCancellation = 1e10L;
+constexpr Extended kLeastGain = 10;
 /// As a share of the response.
 constexpr Extended kUnseenChange = 1e-6L;
 constexpr RootOptions kExactCoefficients = {.uncertainty = 16 * kWideEpsilon, .pairTolerance = 0};
@@ -46,7 +47,7 @@ StepResponseTerms TermsOf(const std::vector<Mode>& modes) {
 /// nothing, and may still change the resonance visibly.
 bool HasDelicateRepetition(const WidePolynomial& denominator, const std::vector<Complex>& poles) {
     return std::ranges::any_of(poles, [&](Complex pole) {
-        return pole.real() < 0 && std::ranges::count(poles, pole) > 1 &&
+        return pole.real() < 0 && pole.imag() != 0 && std::ranges::count(poles, pole) > 1 &&
                RelativeResidual(denominator, {0, pole.imag()}) < Real48::Epsilon() / kUnseenChange;
     });
 }
@@ -56,6 +57,25 @@ Real48 EndTimeOf(const std::vector<Complex>& poles) {
     list.reserve(poles.size());
     for (const Complex pole : poles) list.push_back({pole.real(), pole.imag()});
     return ComputeRecommendedRanges(list).endTime;
+}
+
+/// Fills in what follows from the poles; the pole of the step itself comes first.
+void Expand(StepResponse& response, std::vector<Complex> poles) {
+    poles.insert(poles.begin(), 0);
+    response.transform.poles = std::move(poles);
+    response.modes = ModesOf(response.transform);
+    response.earlyModes = EarlyModesOf(response.transform, response.endTime.Wide());
+    response.terms = TermsOf(response.modes);
+}
+
+/// Where poles are ill-defined, neighbouring repeated ones may fit the coefficients as well as the
+/// scattered ones do, at the price of far larger residues. This prefers the smaller.
+void ExpandScatteredIfSmaller(StepResponse& response, const WidePolynomial& denominator) {
+    const Extended size = SumOfModes(response.modes, 0).size;
+    if (size <= kMostCancellation * Abs(StepResponseAt(response, response.endTime)).Wide()) return;
+    StepResponse scattered = response;
+    Expand(scattered, FindWideRoots(denominator, kExactCoefficients));
+    if (SumOfModes(scattered.modes, 0).size < size / kLeastGain) response = std::move(scattered);
 }
 
 }  // namespace
@@ -77,27 +97,22 @@ Text NoStepResponseText(NoStepResponse reason) {
 
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function) {
     const WidePolynomial denominator = Widened(function.Denominator());
-    Fraction fraction = {.numerator = Widened(function.Numerator())};
+    WidePolynomial numerator = Widened(function.Numerator());
     if (denominator.empty()) return NoStepResponse::ZeroDenominator;
-    if (fraction.numerator.size() > denominator.size()) {
-        return NoStepResponse::NumeratorOfHigherDegree;
-    }
-    for (Extended& coefficient : fraction.numerator) coefficient /= denominator.back();
-    fraction.poles = FindWideRoots(denominator);
+    if (numerator.size() > denominator.size()) return NoStepResponse::NumeratorOfHigherDegree;
+    for (Extended& coefficient : numerator) coefficient /= denominator.back();
 
-    StepResponse response;
-    response.noSteadyState =
-        std::ranges::any_of(fraction.poles, [](Complex pole) { return pole.real() >= 0; });
-    response.endTime = EndTimeOf(fraction.poles);
-    if (HasDelicateRepetition(denominator, fraction.poles)) {
-        fraction.poles = FindWideRoots(denominator, kExactCoefficients);
+    const std::vector<Complex> poles = FindWideRoots(denominator);
+    StepResponse response = {
+        .noSteadyState = std::ranges::any_of(poles, [](Complex pole) { return pole.real() >= 0; }),
+        .endTime = EndTimeOf(poles),
+        .transform = {.numerator = std::move(numerator)}};
+    if (HasDelicateRepetition(denominator, poles)) {
+        Expand(response, FindWideRoots(denominator, kExactCoefficients));
+    } else {
+        Expand(response, poles);
+        ExpandScatteredIfSmaller(response, denominator);
     }
-    // The step is 1/s.
-    fraction.poles.insert(fraction.poles.begin(), 0);
-    response.modes = ModesOf(fraction);
-    response.earlyModes = EarlyModesOf(fraction, response.endTime.Wide());
-    response.terms = TermsOf(response.modes);
-    response.transform = std::move(fraction);
     return response;
 }
 

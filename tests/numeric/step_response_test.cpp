@@ -1,0 +1,226 @@
+#include "numeric/step_response.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <numbers>
+
+#include "known_functions.h"
+#include "numeric/analytic_text.h"
+#include "numeric/frequency_response.h"
+#include "numeric/transfer_function_file.h"
+#include "support/fuzz.h"
+
+namespace v2k::test {
+namespace {
+
+using testing::ElementsAre;
+
+StepResponse ResponseOf(const Polynomial& numerator, const Polynomial& denominator) {
+    return *PrepareStepResponse(TransferFunction::Of(numerator, denominator));
+}
+
+double At(const StepResponse& response, Real48 t) { return StepResponseAt(response, t).Wide(); }
+
+/// Reads one line of a formula, of either kind.
+class TermReader {
+public:
+    explicit TermReader(Text line) : rest_(std::move(line)) {}
+
+    Extended ValueAt(Extended t) {
+        Extended value = Number();
+        if (Skip("*t")) value *= std::pow(t, Skip("^") ? Number() : 1);
+        const bool printout = Skip("*exp(");
+        EXPECT_TRUE(printout || Skip("*ex("));
+        value *= std::exp(Number() * t);
+        EXPECT_TRUE(Skip(printout ? "t)" : "*t)"));
+        if (Skip("*cos(")) {
+            const Extended angle = Number() * t;
+            EXPECT_TRUE(Skip(printout ? "t+" : "*t "));
+            value *=
+                std::cos(angle + Number() * (printout ? std::numbers::pi_v<Extended> / 180 : 1));
+            EXPECT_TRUE(Skip(")"));
+        }
+        EXPECT_EQ(rest_, "+");
+        return value;
+    }
+
+private:
+    bool Skip(TextView start) {
+        if (!rest_.starts_with(start)) return false;
+        rest_.erase(0, start.size());
+        return true;
+    }
+
+    Extended Number() {
+        std::size_t length = 0;
+        const Extended number = std::stold(rest_, &length);
+        rest_.erase(0, length);
+        return number;
+    }
+
+    Text rest_;
+};
+
+Extended SumOfLines(const std::vector<Text>& lines, Extended t) {
+    Extended sum = 0;
+    for (const Text& line : lines) sum += TermReader(line).ValueAt(t);
+    return sum;
+}
+
+/// Over the recommended time, the values and both formulas agree with the integrated equation.
+void ExpectRightResponse(const Factors& zeros, const Factors& poles) {
+    constexpr int kIntervals = 32;
+    const auto function = TransferFunction::Of(Product(zeros), Product(poles));
+    const StepResponse response = *PrepareStepResponse(function);
+    Extended fastest = 1;
+    for (const Factor& pole : poles) fastest = std::max(fastest, std::abs(pole.root));
+    const Extended interval = response.endTime.Wide() / kIntervals;
+    const auto expected = IntegratedResponse(function, interval, kIntervals,
+                                             std::min(0.01L / fastest, interval / 16));
+    const Extended peak = std::max(std::ranges::max(expected), -std::ranges::min(expected));
+    const std::vector<Text> window = AnalyticWindowLines(response);
+    const std::vector<Text> printout = AnalyticPrintoutLines(response);
+    SCOPED_TRACE(testing::PrintToString(printout));
+    for (int i = 0; i <= kIntervals; ++i) {
+        const Extended t = i * interval;
+        ASSERT_LT(std::abs(At(response, t) - expected[i]), 1e-6L * peak) << "t = " << t;
+        ASSERT_LT(std::abs(SumOfLines(window, t) - expected[i]), 1e-4L * peak) << "t = " << t;
+        ASSERT_LT(std::abs(SumOfLines(printout, t) - expected[i]), 5e-3L * peak) << "t = " << t;
+    }
+}
+
+TEST(RecommendedRanges, FollowTheSlowestPoleThatIsNotUnstable) {
+    const std::vector<std::pair<RootList, RecommendedRanges>> cases = {
+        {{{-5, 0}, {-0.4, 2}, {-0.4, -2}}, {14, 12}},
+        {{{0.1, 0}, {-3, 0}}, {1.8L, 90}},
+        {{{-3, 0}, {0, 0}}, {1, 100}},
+        {{{2, 0}}, {1, 100}},
+        {{}, {1, 100}},
+    };
+    for (const auto& [poles, expected] : cases) {
+        EXPECT_EQ(ComputeRecommendedRanges(poles).endTime, expected.endTime);
+        EXPECT_EQ(ComputeRecommendedRanges(poles).endFrequency, expected.endFrequency);
+    }
+}
+
+TEST(StepResponse, OfRepeatedLagsIsThePoissonTail) {
+    for (int order = 1; order <= 19; ++order) {
+        const StepResponse response = ResponseOf({1}, Product({{-1, order}}));
+        for (const double t : {0.0, 0.1, 1.0, 5.5, 6.0, 40.0}) {
+            double tail = 0;
+            for (int k = order; k < 150; ++k)
+                tail += std::exp(-t) * std::pow(t, k) / std::tgamma(k + 1);
+            EXPECT_NEAR(At(response, t), tail, 1e-8 * tail) << "order " << order << ", t = " << t;
+        }
+    }
+}
+
+TEST(StepResponse, IsRightForRepeatedAndClosePoles) {
+    ExpectRightResponse({{-3}, {0.5L}}, {{-1}, {{-2, 5}}, {-9}});
+    ExpectRightResponse({{-2, 3}}, {{-0.7L, 3}});
+    ExpectRightResponse({}, {{{-0.9L, 1.3L}, 9}, {-2}});
+    ExpectRightResponse({{1.5L, 4}}, {{-1.1L, 9}, {-1.3L, 10}});
+    ExpectRightResponse({}, Ladder(-1, -1, 19));
+    ExpectRightResponse({}, Ladder(-1.3L, -0.1L, 19));
+    for (const Extended gap : {1e-1L, 1e-2L, 1e-3L, 1e-4L, 1e-5L, 1e-6L, 1e-7L}) {
+        for (const int count : {2, 3, 7}) {
+            ExpectRightResponse({{-4}}, Ladder(-1.7L, -gap, count));
+            ExpectRightResponse({}, Ladder({-0.6L, 1.7L}, {-gap, gap}, count));
+        }
+        ExpectRightResponse({}, {{-1, 3}, {-1 - gap, 3}, {{-1, gap}}});
+    }
+}
+
+TEST(StepResponse, FollowsTheStoredCoefficientsAtASharpRepeatedResonance) {
+    ExpectRightResponse({}, {{{-0.03L, 1.1L}, 6}});
+}
+
+TEST(StepResponse, IsRightForPolesOnAndBeyondTheAxis) {
+    ExpectRightResponse({}, {{0}});
+    ExpectRightResponse({{-3}}, {{0, 2}, {-20}});
+    ExpectRightResponse({}, {{0, 2}, {-0.01L, 2}, {-100}});
+    ExpectRightResponse({}, {{{0, 7}, 2}});
+    ExpectRightResponse({}, {{0.5L, 2}, {{1, 3}}, {-2}});
+}
+
+TEST(StepResponse, KeepsSlowLagsBehindAnIntegratorApartAtAnyTime) {
+    const StepResponse response = ResponseOf({1}, Product({{0}, {-1e-9L, 3}}));
+    for (const double t : {0.5, 10.0, 1000.0}) {
+        EXPECT_NEAR(At(response, t) / (std::pow(t, 4) / 24), 1, 1e-6);
+    }
+}
+
+TEST(StepResponse, HasASteadyValueOnlyWhenEveryPoleIsDamped) {
+    const StepResponse lag = ResponseOf({6, 1}, {2, 3, 1});
+    EXPECT_FALSE(lag.noSteadyState);
+    EXPECT_EQ(lag.SteadyValue(), 3);
+    for (const Polynomial& a : {Polynomial{0, 1}, {1, 0, 1}, {-2, 1, 1}, {0.3, 1, 0.3, 1}}) {
+        EXPECT_TRUE(ResponseOf({1}, a).noSteadyState);
+    }
+}
+
+TEST(StepResponse, HandlesDegenerateFunctions) {
+    EXPECT_EQ(At(ResponseOf({3}, {2}), 0), 1.5);
+    EXPECT_EQ(At(ResponseOf({3}, {2}), 7), 1.5);
+    EXPECT_EQ(At(ResponseOf({3}, {2}), -1), 0);
+    EXPECT_EQ(At(ResponseOf({0}, {-1, 1}), 1e6), 0);
+    EXPECT_NEAR(At(ResponseOf({1, 0, 0}, {1, 1, 0}), 1), 1 - std::exp(-1), 1e-11);
+    EXPECT_EQ(PrepareStepResponse(TransferFunction::Of({1}, {0, 0})).Error(),
+              NoStepResponse::ZeroDenominator);
+    EXPECT_EQ(PrepareStepResponse(TransferFunction::Of({1, 1}, {1, 0})).Error(),
+              NoStepResponse::NumeratorOfHigherDegree);
+}
+
+TEST(StepResponse, GrowthStopsAtTheEndOfTheRangeWithItsSign) {
+    const StepResponse response = ResponseOf({-1}, Product({{1}, {2}}));
+    EXPECT_NEAR(At(response, 42) / (-std::exp(84) / 2), 1, 1e-10);
+    EXPECT_EQ(StepResponseAt(response, 100), -Real48::Max());
+    EXPECT_EQ(StepResponseAt(response, 1e30), -Real48::Max());
+}
+
+TEST(StepPeak, KeepsTheFirstLargestMagnitude) {
+    StepPeak peak;
+    for (const auto& [t, h] : {std::pair{0, 1}, {1, -3}, {2, 3}}) peak.Note(t, h);
+    EXPECT_EQ(peak.largest, 3);
+    EXPECT_FALSE(peak.positive);
+    EXPECT_EQ(peak.time, 1);
+}
+
+TEST(AnalyticText, ShowsOneTermForEachSimplePoleOrPair) {
+    // 1 - exp(-t) (cos 2t + sin 2t / 2): the amplitude is sqrt(5) / 2, the phase pi + atan(1/2).
+    const StepResponse pair = ResponseOf({5}, {5, 2, 1});
+    EXPECT_THAT(AnalyticWindowLines(pair),
+                ElementsAre("1*ex(0*t)+", "1.118034*ex(-1*t)*cos(2*t -3.60524)+"));
+    EXPECT_THAT(AnalyticPrintoutLines(pair),
+                ElementsAre("1*exp(0t)*cos(0t+0)+", "1.11803*exp(-1t)*cos(2t+-206.58)+"));
+    EXPECT_THAT(AnalyticWindowLines(ResponseOf({6}, {6, 11, 6, 1})),
+                ElementsAre("1*ex(0*t)+", "-1*ex(-3*t)+", "-3*ex(-1*t)+", "3*ex(-2*t)+"));
+    EXPECT_EQ(AnalyticWindowLines(ResponseOf({1}, Product(Ladder(-1, -1, 14)))).size(), 15);
+}
+
+TEST(AnalyticText, ShowsPowersOfTimeForRepeatedPoles) {
+    EXPECT_THAT(AnalyticWindowLines(ResponseOf({1}, {1, 3, 3, 1})),
+                ElementsAre("1*ex(0*t)+", "-1*ex(-1*t)+", "-1*t*ex(-1*t)+", "-0.5*t^2*ex(-1*t)+"));
+    EXPECT_THAT(AnalyticPrintoutLines(ResponseOf({1}, {0, 0, 1})),
+                ElementsAre("0*exp(0t)*cos(0t+0)+", "0.5*t^2*exp(0t)*cos(0t+0)+"));
+}
+
+/// Real48 would hide a NaN as zero, so the terms are asked.
+TEST(Responses, SurvivesDamagedFunctionFiles) {
+    const auto sample = TransferFunction::Of({1, 2}, Product({{0}, {-1, 4}, {{-2, 3}, 3}, {-40}}));
+    ForDamagedCopies({EncodeTransferFunction(sample)}, [](const Bytes& bytes) {
+        const auto function = DecodeTransferFunction(bytes);
+        if (!function) return;
+        FrequencyResponse sweep(*function);
+        EXPECT_LE(Abs(sweep.FrequencyResponseAt(1).phase), 3.1416);
+        const auto response = PrepareStepResponse(*function);
+        if (!response) return;
+        for (const Text& line : AnalyticWindowLines(*response)) {
+            EXPECT_EQ(line.find('n'), Text::npos) << line;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace v2k::test
