@@ -1,8 +1,10 @@
 #include "numeric/frequency_response.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "numeric/newton.h"
 #include "numeric/roots.h"
 
 namespace v2k {
@@ -10,6 +12,7 @@ namespace {
 
 constexpr Extended kPi = std::numbers::pi_v<Extended>;
 constexpr Extended kTurn = 2 * kPi;
+constexpr Extended kNearlyVanishing = 100 * Real48::Epsilon();
 
 Extended NearestTurns(Extended angle) { return kTurn * std::round(angle / kTurn); }
 
@@ -23,6 +26,17 @@ Extended AngleFrom(Complex root, Extended w) {
     const auto run = static_cast<double>(root.real());
     if (run == 0) return rise < 0 ? -kPi / 2 : kPi / 2;
     return run < 0 ? std::atan(rise / -run) : kPi - std::atan(rise / run);
+}
+
+/// For the phase it only matters on which side of the axis a root lies. The quick search settles
+/// that, unless p all but vanishes on the axis.
+std::vector<Complex> RootsForPhase(const WidePolynomial& p) {
+    std::vector<Complex> roots = SearchRoots(p);
+    const bool nearAxis = std::ranges::any_of(roots, [&](Complex root) {
+        return root.imag() != 0 && RelativeResidual(p, {0, root.imag()}) < kNearlyVanishing;
+    });
+    if (nearAxis) return FindWideRoots(p);
+    return roots;
 }
 
 /// |b(s) / a(s)|; at a root of both, its limit.
@@ -39,8 +53,8 @@ Real48 AmplitudeAt(const WidePolynomial& b, const WidePolynomial& a, Complex s) 
 FrequencyResponse::FrequencyResponse(const TransferFunction& function)
     : numerator_(Widened(function.Numerator())),
       denominator_(Widened(function.Denominator())),
-      zeros_(FindWideRoots(numerator_)),
-      poles_(FindWideRoots(denominator_)) {}
+      zeros_(RootsForPhase(numerator_)),
+      poles_(RootsForPhase(denominator_)) {}
 
 FrequencyPoint FrequencyResponse::FrequencyResponseAt(Real48 w) {
     const Complex s = {0, w.Wide()};

@@ -12,6 +12,11 @@ constexpr int kMostRestarts = 8;
 constexpr int kMostHalvings = 60;
 constexpr int kFinishingSteps = 3;
 
+/// Zero where b is.
+Complex Quotient(Complex a, Complex b) {
+    return b == Complex() ? 0 : a * (std::conj(b) / std::norm(b));
+}
+
 /// The search for one root of a monic polynomial that has none at the origin.
 class NewtonRootIteration {
 public:
@@ -59,14 +64,11 @@ private:
 
     /// Full steps, which may also go round in a circle or astray.
     Complex Iterate(Complex z) const {
-        Extended last = std::numeric_limits<Extended>::max();
         for (int i = 0; i < kMostSteps; ++i) {
-            const Complex step = NewtonStep(p_, slope_, z);
-            const Extended length = std::norm(step);
-            const bool stalled = length >= last || length < kWideEpsilon * std::norm(z);
-            if (!std::isnormal(length) || (stalled && IsRoot(z))) break;
-            z -= step;
-            last = length;
+            const Complex value = EvaluatePolynomialComplex(p_, z);
+            const Extended level = noise_ * SumOfTermSizes(p_, Magnitude(z));
+            if (!(std::norm(value) > level * level)) break;
+            z -= Quotient(value, EvaluatePolynomialComplex(slope_, z));
         }
         return z;
     }
@@ -123,9 +125,7 @@ std::array<Complex, 2> QuadraticRoots(Extended a, Extended b) {
 }  // namespace
 
 Complex NewtonStep(const WidePolynomial& p, const WidePolynomial& slope, Complex z) {
-    const Complex derivative = EvaluatePolynomialComplex(slope, z);
-    const Extended norm = std::norm(derivative);
-    return norm > 0 ? EvaluatePolynomialComplex(p, z) * (std::conj(derivative) / norm) : 0;
+    return Quotient(EvaluatePolynomialComplex(p, z), EvaluatePolynomialComplex(slope, z));
 }
 
 std::vector<Complex> SearchRoots(WidePolynomial p) {

@@ -12,19 +12,13 @@ namespace {
 constexpr Extended kRoundings = 3;
 /// The quick tests only save time, and must let through whatever the fit would accept.
 constexpr Extended kQuickTestMargin = 4 * kRoundings;
-constexpr std::size_t kMostTries = 2;
-/// Where many roots are ill-defined together, some of them can always be made to coincide. That
-/// shows nothing, so a repeated root must account for one in so many of its crowd.
-constexpr int kLeastShare = 4;
+constexpr std::size_t kMostTries = 3;
+/// How much nearer to zero the first m derivatives must be than the next, at an evident m-fold
+/// root.
+constexpr Extended kEvidentGap = 100;
 
-auto Nearest(const std::vector<Complex>& roots, Complex z) {
-    return std::ranges::min_element(roots, {}, [=](Complex root) { return std::norm(root - z); });
-}
-
-/// For each root, how many lie within its error and have it within theirs: no multiplicity there
-/// is higher.
-std::vector<int> Crowds(const WidePolynomial& p, const std::vector<Complex>& roots,
-                        Extended uncertainty) {
+/// The largest number of roots that lie within each other's error: no multiplicity is higher.
+int LargestCrowd(const WidePolynomial& p, const std::vector<Complex>& roots, Extended uncertainty) {
     const WidePolynomial slope = Derivative(p);
     std::vector<Extended> reach;
     reach.reserve(roots.size());
@@ -34,14 +28,16 @@ std::vector<int> Crowds(const WidePolynomial& p, const std::vector<Complex>& roo
         reach.push_back(kQuickTestMargin * std::ssize(roots) * noise /
                         std::max(steepness, kWideEpsilon * noise / Magnitude(root)));
     }
-    std::vector<int> crowds(roots.size());
+    int largest = 0;
     for (std::size_t i = 0; i < roots.size(); ++i) {
+        int crowd = 0;
         for (std::size_t j = 0; j < roots.size(); ++j) {
             const Extended common = std::min(reach[i], reach[j]);
-            if (std::norm(roots[i] - roots[j]) <= common * common) ++crowds[i];
+            if (std::norm(roots[i] - roots[j]) <= common * common) ++crowd;
         }
+        largest = std::max(largest, crowd);
     }
-    return crowds;
+    return largest;
 }
 
 /// A coefficient that is zero, or small by cancellation, still has the rounding of our own sums.
@@ -59,20 +55,22 @@ std::vector<Extended> Tolerances(const WidePolynomial& p, const std::vector<Comp
 
 class RepetitionSearch {
 public:
-    RepetitionSearch(const WidePolynomial& p, const std::vector<Complex>& roots,
-                     const std::vector<int>& crowds, Extended uncertainty)
-        : roots_(roots),
-          crowds_(crowds),
-          derivatives_{p},
-          tolerances_(Tolerances(p, roots, uncertainty)),
-          uncertainty_(uncertainty),
-          found_{{}, p} {}
+    RepetitionSearch(const WidePolynomial& p, const std::vector<Complex>& roots, int crowd,
+                     Extended uncertainty)
+        : tolerances_(Tolerances(p, roots, uncertainty)), uncertainty_(uncertainty), found_{{}, p} {
+        derivatives_.push_back(p);
+        for (int i = 0; i < crowd; ++i) derivatives_.push_back(Derivative(derivatives_.back()));
+    }
 
-    /// The highest multiplicities first, since a root of one passes for every lower one too.
+    /// The highest multiplicities first, since a root of one passes for every lower one too. Among
+    /// many ill-defined roots some can always be made to coincide, which shows nothing; so doubtful
+    /// repetitions are taken only once an evident one has been found.
     Factorisation Run() {
-        const int highest = std::ranges::max(crowds_);
-        for (int i = 0; i < highest; ++i) derivatives_.push_back(Derivative(derivatives_.back()));
-        for (int multiplicity = highest; multiplicity >= 2;) {
+        const int highest = std::ssize(derivatives_) - 1;
+        int multiplicity = highest;
+        while (multiplicity >= 2 && !TakeRoot(multiplicity)) --multiplicity;
+        if (found_.repeated.empty()) return found_;
+        for (multiplicity = highest; multiplicity >= 2;) {
             if (!TakeRoot(multiplicity)) --multiplicity;
         }
         return found_;
@@ -96,39 +94,31 @@ private:
 
     /// The likeliest first.
     std::vector<Complex> Candidates(int multiplicity) const {
-        const auto fits = [&](int crowd) { return FitsCrowd(multiplicity, crowd); };
-        if (std::ranges::none_of(crowds_, fits)) return {};
         std::vector<Complex> roots = SearchRoots(Derivative(found_.rest, multiplicity - 1));
-        std::erase_if(roots, [&](Complex z) {
-            return z.imag() < 0 || !fits(CrowdAt(z)) || !MayRepeat(z, multiplicity);
-        });
+        std::erase_if(roots,
+                      [&](Complex z) { return z.imag() < 0 || !MayRepeat(z, multiplicity); });
         const WidePolynomial below = Derivative(found_.rest, multiplicity - 2);
         std::ranges::sort(roots, {}, [&](Complex z) { return RelativeResidual(below, z); });
         roots.resize(std::min(roots.size(), kMostTries));
         return roots;
     }
 
-    bool FitsCrowd(int multiplicity, int crowd) const {
-        const auto taken = std::ssize(derivatives_.front()) - std::ssize(found_.rest);
-        return multiplicity <= crowd && kLeastShare * multiplicity >= crowd - taken;
-    }
-
-    int CrowdAt(Complex z) const { return crowds_[Nearest(roots_, z) - roots_.begin()]; }
-
     /// Asks the input, since the uncertainty of the rest is not known.
     bool MayRepeat(Complex z, int multiplicity) const {
+        Extended level = kQuickTestMargin * uncertainty_;
+        if (found_.repeated.empty()) {
+            level = std::min(level, RelativeResidual(derivatives_[multiplicity], z) / kEvidentGap);
+        }
         const auto vanishesAt = [&](Complex at) {
-            return std::all_of(&derivatives_[0], &derivatives_[multiplicity], [&](const auto& p) {
-                return RelativeResidual(p, at) <= kQuickTestMargin * uncertainty_;
-            });
+            // Downward, since a high derivative is the likeliest to say no.
+            return std::all_of(derivatives_.rend() - multiplicity, derivatives_.rend(),
+                               [&](const auto& p) { return RelativeResidual(p, at) <= level; });
         };
         const Complex step =
             NewtonStep(derivatives_[multiplicity - 1], derivatives_[multiplicity], z);
         return vanishesAt(z) || vanishesAt(z - step);
     }
 
-    const std::vector<Complex>& roots_;
-    const std::vector<int>& crowds_;
     /// From the input itself upward.
     std::vector<WidePolynomial> derivatives_;
     std::vector<Extended> tolerances_;
@@ -153,7 +143,9 @@ std::vector<Complex> InPlacesOf(const std::vector<Complex>& places, std::vector<
     std::vector<Complex> roots;
     while (!upper.empty()) {
         const Complex place = places[roots.size()];
-        const auto nearest = Nearest(upper, {place.real(), std::abs(place.imag())});
+        const Complex mirrored = {place.real(), std::abs(place.imag())};
+        const auto nearest =
+            std::ranges::min_element(upper, {}, [=](Complex z) { return std::norm(z - mirrored); });
         roots.push_back(place.imag() < 0 ? std::conj(*nearest) : *nearest);
         if (nearest->imag() != 0) roots.push_back(std::conj(roots.back()));
         upper.erase(nearest);
@@ -165,9 +157,9 @@ std::vector<Complex> InPlacesOf(const std::vector<Complex>& places, std::vector<
 
 std::vector<Complex> GatherRepeatedRoots(const WidePolynomial& p, std::vector<Complex> roots,
                                          Extended uncertainty) {
-    const std::vector<int> crowds = Crowds(p, roots, uncertainty);
-    if (roots.empty() || std::ranges::max(crowds) < 2) return roots;
-    const Factorisation factors = RepetitionSearch(p, roots, crowds, uncertainty).Run();
+    const int crowd = LargestCrowd(p, roots, uncertainty);
+    if (crowd < 2) return roots;
+    const Factorisation factors = RepetitionSearch(p, roots, crowd, uncertainty).Run();
     return factors.repeated.empty() ? roots : InPlacesOf(roots, UpperRoots(factors));
 }
 

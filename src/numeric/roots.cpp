@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kEchoWidth = 10;
 constexpr int kStoredDigits = 12;
+constexpr Extended kDoubtfulShare = 0.1L;
 
 /// A root that the input would move further than this belongs to a crowd. The errors of a crowd
 /// make up for each other, which they would no longer do once each member was refined alone.
@@ -45,20 +46,21 @@ Complex Settled(Complex root, const std::vector<Complex>& roots, const WidePolyn
     return undamped ? onAxis : root;
 }
 
-/// The digits of one part of a root, down to the last that its error cannot change by a unit.
-int SureDigits(Real48 part, Extended error) {
-    if (part == 0 || error == 0) return kStoredDigits;
-    const int lastPower = static_cast<int>(std::ceil(std::log10(error)));
-    return std::min(DecimalExponent(part) + 1 - lastPower, kStoredDigits);
+/// One part of a root, down to the last digit that its error cannot change by a unit.
+Real48 SurePart(Real48 part, Extended error) {
+    if (part == 0 || error == 0) return part;
+    const int digits = DecimalExponent(part) + 1 - static_cast<int>(std::ceil(std::log10(error)));
+    // A single digit could be further off than the error is.
+    return RoundToDigits(part, std::clamp(digits, 2, kStoredDigits));
 }
 
 RootEcho EchoOf(Complex wide, Extended error) {
     const Root root = {wide.real(), std::abs(wide.imag())};
-    const int reDigits = SureDigits(root.re, error);
-    const int imDigits = SureDigits(root.im, error);
-    const bool outOfRange = wide != Complex() && !Real48::Checked(Magnitude(wide));
-    if (outOfRange || std::min(reDigits, imDigits) < 1) return {root, root, true};
-    return {root, {RoundToDigits(root.re, reDigits), RoundToDigits(root.im, imDigits)}};
+    const auto inDoubt = [=](Extended part) {
+        return part != 0 && (error > kDoubtfulShare * std::abs(part) || !Real48::Checked(part));
+    };
+    if (inDoubt(wide.real()) || inDoubt(wide.imag())) return {root, root, true};
+    return {root, {SurePart(root.re, error), SurePart(root.im, error)}};
 }
 
 }  // namespace

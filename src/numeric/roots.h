@@ -35,7 +35,7 @@ struct RootEcho {
     Root root;
     /// Without the digits that are in doubt.
     Root rounded;
-    /// Not even the first digit is sure: such a root is marked with "!", and is not rounded.
+    /// A part may be off by a tenth or more: such a root is marked with "!", and is not rounded.
     bool inDoubt = false;
 
     /// Such a root is read off the coefficients; it takes no search.

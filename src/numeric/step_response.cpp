@@ -71,6 +71,7 @@ void Expand(StepResponse& response, std::vector<Complex> poles) {
 /// Where poles are ill-defined, neighbouring repeated ones may fit the coefficients as well as the
 /// scattered ones do, at the price of far larger residues. This prefers the smaller.
 void ExpandScatteredIfSmaller(StepResponse& response, const WidePolynomial& denominator) {
+    if (std::ranges::all_of(response.terms, [](const StepTerm& t) { return t.power == 0; })) return;
     const Extended size = SumOfModes(response.modes, 0).size;
     if (size <= kMostCancellation * Abs(StepResponseAt(response, response.endTime)).Wide()) return;
     StepResponse scattered = response;

@@ -53,6 +53,7 @@ TEST(FrequencyResponse, PassesRootsOnTheAxisAsIfJustDamped) {
     ExpectSweep({1}, {0, 1}, {{0, most, -kPi / 2}, {4, 0.25, -kPi / 2}});
     ExpectSweep({1}, {1, 0, 1}, {{0, 1, 0}, {1, most, -kPi}, {2, 1.0 / 3, -kPi}, {0, 1, 0}});
     ExpectSweep({1, 0, 1}, {1}, {{0, 1, 0}, {1, 0, kPi}, {2, 3, kPi}});
+    ExpectSweep({1}, Product({{{0, 1.1L}, 2}}), {{0, 1 / 1.4641, 0}, {2, 1 / 7.7841, -2 * kPi}});
     ExpectSweep({0, 3}, {0, 2, 1}, {{0, 1.5, 0}});
     ExpectSweep({0}, {0, 1}, {{0, 0, 0}, {1, 0, 0}});
 }

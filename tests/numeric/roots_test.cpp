@@ -64,6 +64,7 @@ TEST(Roots, ComeBackRepeatedFromRoundedCoefficients) {
     for (int times = 2; times <= 9; ++times) ExpectRoots({{{-0.7L, 2.1L}, times}}, 1e-10L);
     ExpectRoots({{-1.1L, 9}, {-2.3L, 10}}, 1e-9L);
     ExpectRoots({{-1, 5}, {-2, 5}, {-3, 5}, {-4, 4}}, 1e-7L);
+    ExpectRoots({{-0.1L, 3}, {-0.2L, 3}, {-0.3L, 3}, {-0.4L, 3}, {-0.5L, 3}}, 1e-7L);
     ExpectRoots({{-1.3L, 8}, {-1.4L}}, 1e-8L);
     ExpectRoots({{0, 2}, {-0.01L, 3}, {{-3.3L, 7}, 2}, {0.9L, 2}, {-900}, {{-1, 0.1L}}}, 1e-8L);
 }

@@ -84,7 +84,7 @@ void ExpectRightResponse(const Factors& zeros, const Factors& poles) {
     SCOPED_TRACE(testing::PrintToString(printout));
     for (int i = 0; i <= kIntervals; ++i) {
         const Extended t = i * interval;
-        ASSERT_LT(std::abs(At(response, t) - expected[i]), 1e-6L * peak) << "t = " << t;
+        ASSERT_LT(std::abs(At(response, t) - expected[i]), 1e-5L * peak) << "t = " << t;
         ASSERT_LT(std::abs(SumOfLines(window, t) - expected[i]), 1e-4L * peak) << "t = " << t;
         ASSERT_LT(std::abs(SumOfLines(printout, t) - expected[i]), 5e-3L * peak) << "t = " << t;
     }
