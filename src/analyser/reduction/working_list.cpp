@@ -1,5 +1,7 @@
 #include "analyser/reduction/working_list.h"
 
+#include <algorithm>
+
 namespace v2k::analyser {
 namespace {
 
@@ -21,12 +23,13 @@ std::optional<WideFunction> FunctionOf(const Branch& branch, const Branch& outpu
 std::optional<WorkingList> BuildWorkingList(const ElementList& elements, const Branch& output,
                                             const LetterFunctions& functions) {
     WorkingList list;
-    for (auto branch = elements.rbegin(); branch != elements.rend(); ++branch) {
-        std::optional<WideFunction> function = FunctionOf(*branch, output, functions);
+    for (const Branch& branch : elements) {
+        std::optional<WideFunction> function = FunctionOf(branch, output, functions);
         if (!function) return std::nullopt;
-        if (branch->to.kind == EndKind::JunctionMinus) function = Negated(std::move(*function));
-        list.push_back({VertexOf(branch->from), VertexOf(branch->to), std::move(*function)});
+        if (branch.to.kind == EndKind::JunctionMinus) function = Negated(std::move(*function));
+        list.push_back({VertexOf(branch.from), VertexOf(branch.to), std::move(*function)});
     }
+    std::ranges::reverse(list);
     return list;
 }
 
