@@ -14,9 +14,10 @@ constexpr Extended kRoundingOfSum = 64 * kWideEpsilon;
 std::pair<Complex, Extended> EnvelopeAt(const Mode& mode, Extended t) {
     Complex value = 0;
     Extended size = 0;
-    for (auto c = mode.coefficients.rbegin(); c != mode.coefficients.rend(); ++c) {
-        value = value * t + *c;
-        size = size * t + std::abs(c->real()) + std::abs(c->imag());
+    for (auto k = std::ssize(mode.coefficients) - 1; k >= 0; --k) {
+        const Complex c = mode.coefficients[k];
+        value = value * t + c;
+        size = size * t + std::abs(c.real()) + std::abs(c.imag());
     }
     return {value, size};
 }
@@ -41,6 +42,8 @@ ModeSum SumOfModes(const std::vector<Mode>& modes, Extended t) {
         if (std::abs(exponent) > kLargestExponent) continue;
         const auto [envelope, size] = EnvelopeAt(mode, t);
         const Extended decay = std::exp(exponent);
+        // A mode that has died away is not worth its sine and cosine.
+        if (size * decay < kWideEpsilon * sum.size) continue;
         const Extended angle = mode.pole.imag() * t;
         sum.value += decay * (angle == 0 ? envelope : envelope * std::polar(1.0L, angle)).real();
         sum.size += size * decay;

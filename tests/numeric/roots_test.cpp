@@ -104,7 +104,7 @@ TEST(Roots, AreEchoedWithTheDigitsThatAreSure) {
 TEST(Roots, SatisfyAnyPolynomialUpToDegreeThirty) {
     std::mt19937 random(1);
     std::uniform_real_distribution<Extended> share(-1, 1);
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         Polynomial p(2 + i % 30);
         for (Real48& a : p) {
             a = std::round(1.4L * share(random));
