@@ -65,7 +65,7 @@ void StoreResults(std::vector<OutputRecord>& outputs, const std::vector<OutputFu
 }  // namespace
 
 std::optional<CalculationFailure> Calculate(SchemeDocument& scheme,
-                                            const OutputListener& starting) {
+                                            const ProgressListener& progress) {
     const auto& [elements, error] = scheme.compiled;
     if (error != CompileError::None) return CalculationFailure{CompileErrorText(error)};
     if (std::ranges::count_if(elements, &Branch::IsOutput) > kMostOutputs) {
@@ -74,7 +74,7 @@ std::optional<CalculationFailure> Calculate(SchemeDocument& scheme,
     }
     const auto functions = ReadFunctions(scheme);
     if (!functions) return functions.Error();
-    const auto results = ReduceOutputs(scheme.compiled, *functions, starting);
+    const auto results = ReduceOutputs(scheme.compiled, *functions, progress);
     if (!results) return CalculationFailure{FailureText(results.Error(), error)};
     StoreResults(scheme.outputs, *results);
     scheme.recalculationNeeded = false;

@@ -19,6 +19,6 @@ struct CalculationFailure {
 /// Leaves one record for each output that is drawn, with a fresh result and no curves. A failure
 /// changes nothing.
 std::optional<CalculationFailure> Calculate(SchemeDocument& scheme,
-                                            const OutputListener& starting = {});
+                                            const ProgressListener& progress = {});
 
 }  // namespace v2k::analyser

@@ -119,7 +119,12 @@ std::optional<CalculationFailure> CalculateInWindow(SchemeDocument& scheme) {
     const TextWindow window({.y = 5, .width = 10, .height = 3}, "Расчет"_cp);
     Write("\n Выход  "_cp);
     const Point at = ScreenCursor();
-    return Calculate(scheme, [=](char letter) { WriteAt(at, {&letter, 1}); });
+    const auto showLetter = [=](char letter) { PutCell(at, {letter, TextAttr()}); };
+    const auto blink = [=] {
+        SetTextAttr(Inverted(TextAttr()));
+        FillAttribute(at, 1, TextAttr());
+    };
+    return Calculate(scheme, {.outputStarts = showLetter, .rootFound = blink});
 }
 
 /// A launcher's work directory does not outlast the run, so nothing there is worth waiting for.

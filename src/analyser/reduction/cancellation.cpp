@@ -114,15 +114,18 @@ std::optional<NearPair> NearestPair(const WideFunction& function) {
 
 }  // namespace
 
-WideFunction CancelCommonFactors(WideFunction function) {
+WideFunction CancelCommonFactors(WideFunction function, const std::function<void()>& rootFound) {
     const std::vector<Complex> candidates = RootsOfBoth(function);
+    for (const Complex root : candidates) {
+        if (rootFound && root != Complex()) rootFound();
+    }
     while (CancelBestFactor(function, candidates)) {
     }
     return function;
 }
 
-WideFunction CancelCommonRoots(WideFunction function) {
-    function = CancelCommonFactors(std::move(function));
+WideFunction CancelCommonRoots(WideFunction function, const std::function<void()>& rootFound) {
+    function = CancelCommonFactors(std::move(function), rootFound);
     Extended change = 0;
     while (const std::optional<NearPair> pair = NearestPair(function)) {
         change += pair->Change();

@@ -18,25 +18,25 @@ std::optional<ReductionFailure> FaultOf(const CompiledScheme& scheme) {
     return std::nullopt;
 }
 
-std::optional<TransferFunction> FinalFunction(WorkingList list) {
+std::optional<TransferFunction> FinalFunction(WorkingList list, const ProgressListener& progress) {
     std::optional<WideFunction> reduced = ReduceScheme(std::move(list));
     if (!reduced) return std::nullopt;
-    return Narrowed(CancelCommonRoots(std::move(*reduced)));
+    return Narrowed(CancelCommonRoots(std::move(*reduced), progress.rootFound));
 }
 
 }  // namespace
 
 Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
     const CompiledScheme& scheme, const LetterFunctions& functions,
-    const OutputListener& starting) {
+    const ProgressListener& progress) {
     if (const auto fault = FaultOf(scheme)) return *fault;
     std::vector<OutputFunction> results;
     for (const Branch& output : scheme.elements) {
         if (!output.IsOutput()) continue;
         std::optional<WorkingList> list = BuildWorkingList(scheme.elements, output, functions);
         if (!list) return ReductionFailure::MissingFunction;
-        if (starting) starting(output.letter);
-        const std::optional<TransferFunction> function = FinalFunction(std::move(*list));
+        if (progress.outputStarts) progress.outputStarts(output.letter);
+        const std::optional<TransferFunction> function = FinalFunction(std::move(*list), progress);
         if (!function) return ReductionFailure::Unsolvable;
         results.push_back({output.letter, *function, FindPolynomialRoots(function->Denominator())});
     }

@@ -36,12 +36,17 @@ enum class ReductionFailure {
     Unsolvable,
 };
 
-/// Told the letter of each output before it is reduced.
-using OutputListener = std::function<void(char letter)>;
+/// Either may be left empty.
+struct ProgressListener {
+    /// Before an output is reduced.
+    std::function<void(char letter)> outputStarts;
+    /// For each zero and pole of its function, before they are cancelled.
+    std::function<void()> rootFound;
+};
 
 /// One result for each output, in the order of the element list. All inputs carry the same signal.
 Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
     const CompiledScheme& scheme, const LetterFunctions& functions,
-    const OutputListener& starting = {});
+    const ProgressListener& progress = {});
 
 }  // namespace v2k::analyser

@@ -37,10 +37,11 @@ TEST(Reduction, GivesEachOutputItsMonicFunctionAndPoles) {
        │ └─┘
        │
        └────────<Z)");
-    const auto outputs =
-        ReduceOutputs(CompileScheme(grid), kBlocks, [&](char letter) { announced += letter; });
+    const ProgressListener progress = {.outputStarts = [&](char letter) { announced += letter; },
+                                       .rootFound = [&] { announced += '.'; }};
+    const auto outputs = ReduceOutputs(CompileScheme(grid), kBlocks, progress);
     ASSERT_TRUE(outputs);
-    EXPECT_EQ(announced, "YZ");
+    EXPECT_THAT(announced, testing::MatchesRegex("Y\\.+Z\\.+"));
     EXPECT_EQ(outputs->at(0).function, TransferFunction::Of({3}, {7, 1}));
     EXPECT_EQ(outputs->at(1).function, TransferFunction::Of({6}, {7, 1}));
     EXPECT_EQ(outputs->at(1).poles, (RootList{{-7, 0}}));
