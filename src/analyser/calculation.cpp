@@ -9,6 +9,7 @@ namespace v2k::analyser {
 namespace {
 
 constexpr TextLiteral kIncompleteTypes = " Неполное заполнение таблицы типов "_cp;
+constexpr TextLiteral kNoFile = "файл не выбран"_cp;
 
 Text CompileErrorText(CompileError error) {
     const TextView fault = error == CompileError::JunctionLoop ? "сумматоры замкнуты в кольцо"_cp
@@ -30,14 +31,25 @@ Text FailureText(ReductionFailure failure, CompileError error) {
     return " Cхема не решается заложенными методами "_cp;
 }
 
+/// The file's name comes last, where the edge of the screen may cut it.
 CalculationFailure LinkFailure(char letter, const Text& cause) {
-    return {kIncompleteTypes, Text{' ', letter} + ": " + cause};
+    return {kIncompleteTypes, " Задайте "_cp + letter + " в меню Таблица/Типов: "_cp + cause};
+}
+
+std::optional<char> UnlistedLetter(const SchemeDocument& scheme) {
+    for (const Branch& branch : scheme.compiled.elements) {
+        const bool listed =
+            std::ranges::count(scheme.types, branch.letter, &LetterFile::letter) > 0;
+        if (branch.NeedsFunction() && !listed) return branch.letter;
+    }
+    return std::nullopt;
 }
 
 Result<LetterFunctions, CalculationFailure> ReadFunctions(const SchemeDocument& scheme) {
+    if (const auto letter = UnlistedLetter(scheme)) return LinkFailure(*letter, kNoFile);
     LetterFunctions functions;
     for (const auto& [letter, name] : scheme.types) {
-        if (name.empty()) return LinkFailure(letter, "файл не выбран"_cp);
+        if (name.empty()) return LinkFailure(letter, kNoFile);
         const auto function = ReadTransferFunctionFile(LocateFile(name, scheme.home));
         if (!function) return LinkFailure(letter, FileErrorText(function.Error()) + " - " + name);
         functions.emplace(letter, *function);

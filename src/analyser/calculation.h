@@ -10,9 +10,8 @@ namespace v2k::analyser {
 inline constexpr int kMostOutputs = 10;
 
 struct CalculationFailure {
-    /// Both fit one row of the screen.
     Text message;
-    /// Which link failed, if one did.
+    /// If a link failed: which one, why, and where it is mended.
     Text detail;
 };
 

@@ -149,7 +149,7 @@ void WriteResultFile(const OutputRecord& output, const Path& home) {
 }  // namespace
 
 void RunCalculation(SchemeDocument& scheme, Printer& printer) {
-    if (scheme.compiled.elements.empty() || scheme.types.empty()) return;
+    if (scheme.compiled.elements.empty()) return;
     if (const auto failure =
             scheme.recalculationNeeded ? CalculateInWindow(scheme) : std::nullopt) {
         const StatusLine detail({.text = failure->detail});

@@ -33,10 +33,6 @@ SchemeTable TableOf(const SchemeDocument& scheme) {
     return table;
 }
 
-bool NeedsFunction(const Branch& branch) {
-    return !branch.IsOutput() && branch.letter != kUnitLetter;
-}
-
 }  // namespace
 
 void ClearScheme(SchemeDocument& scheme) {
@@ -49,7 +45,7 @@ void ClearScheme(SchemeDocument& scheme) {
 void UpdateTypesTable(SchemeDocument& scheme) {
     Text needed;
     for (const Branch& branch : scheme.compiled.elements) {
-        if (NeedsFunction(branch)) needed += branch.letter;
+        if (branch.NeedsFunction()) needed += branch.letter;
     }
     // After an error the list lacks letters that are still drawn, and their links must stay.
     if (scheme.compiled.error == CompileError::None) {

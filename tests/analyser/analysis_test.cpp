@@ -45,6 +45,18 @@ TEST_F(AutomaticRun, StopsAtTheFirstFailure) {
     }
 }
 
+TEST_F(AutomaticRun, SaysWhichLinkIsMissingAndWhereToMakeIt) {
+    const std::pair<const char*, const char*> losses[] = {
+        {"a.prf", " Задайте A в меню Таблица/Типов: нет такого файла или каталога - a.prf"},
+        {"loop.ott", " Задайте A в меню Таблица/Типов: файл не выбран"}};
+    for (const auto& [name, advice] : losses) {
+        std::filesystem::remove(dir / name);
+        Launch();
+        EXPECT_EQ(Screen().Row(1), " Неполное заполнение таблицы типов");
+        EXPECT_EQ(Screen().Row(25), advice);
+    }
+}
+
 TEST_F(AutomaticRun, TellsOfAnOrderThatNoFileHolds) {
     Polynomial chain(20);
     chain.front() = 1;

@@ -12,7 +12,7 @@ Vertex VertexOf(BranchEnd end) {
 std::optional<WideFunction> FunctionOf(const Branch& branch, const Branch& output,
                                        const LetterFunctions& functions) {
     if (branch.IsOutput() && branch != output) return ZeroTransferFunction();
-    if (branch.IsOutput() || branch.letter == kUnitLetter) return UnitTransferFunction();
+    if (!branch.NeedsFunction()) return UnitTransferFunction();
     const auto found = functions.find(branch.letter);
     if (found == functions.end() || !found->second.HasDenominator()) return std::nullopt;
     return Widened(found->second);

@@ -30,6 +30,7 @@ struct Branch {
     BranchEnd to;
 
     bool IsOutput() const { return to.kind == EndKind::Output; }
+    bool NeedsFunction() const { return !IsOutput() && letter != kUnitLetter; }
     friend bool operator==(const Branch&, const Branch&) = default;
 };
 
