@@ -61,7 +61,7 @@ void PlotCurveIn(Rect area, const CurveArray& curve) {
 }
 
 void PlotCurves(const CurveTable& curves, CurvePair pair) {
-    ClearDevice();
+    ClearScreen();
     if (pair.second != 0) PlotCurveIn(kLowerGraph, *curves.at(pair.second - 1));
     PlotCurveIn(pair.second != 0 ? kUpperGraph : kWholeGraph, *curves.at(pair.first - 1));
 }
@@ -82,15 +82,18 @@ bool LookAtGraph(Printer& printer) {
 
 }  // namespace
 
-void ShowGraphs(const std::vector<OutputRecord>& outputs, GraphSettings& settings,
-                Printer& printer) {
-    const CurveTable curves = NumberCurves(outputs);
+void ShowGraphs(const SchemeDocument& scheme, GraphSettings& settings, Printer& printer) {
+    const CurveTable curves = NumberCurves(scheme.outputs);
+    if (scheme.recalculationNeeded && !curves.empty()) {
+        return ShowFailure("Кривые рассчитаны для прежней схемы.\nПовторите анализ."_cp);
+    }
     if (curves.size() > kMostCurves) {
         return ShowFailure("Кривых больше "_cp + std::to_string(kMostCurves) +
-                           ". Откройте таблицу типов или измените схему и повторите анализ с "
+                           ". Откройте любую связь в таблице типов и повторите анализ с "
                            "меньшим числом таблиц."_cp);
     }
-    const std::vector<CurvePair> screens = ListResultCurves(outputs, curves, settings.chosen);
+    const std::vector<CurvePair> screens =
+        ListResultCurves(scheme.outputs, curves, settings.chosen);
     if (screens.empty()) return;
     const GraphicsMode graphics(settings.mode);
     for (const CurvePair& pair : screens) {

@@ -1,7 +1,7 @@
 // The command "График": choosing among the computed curves, and drawing them.
 #pragma once
 
-#include "analyser/output_record.h"
+#include "analyser/scheme_document.h"
 #include "platform/display.h"
 #include "toolkit/printer.h"
 
@@ -14,7 +14,6 @@ struct GraphSettings {
 };
 
 /// May leave the text screen black.
-void ShowGraphs(const std::vector<OutputRecord>& outputs, GraphSettings& settings,
-                Printer& printer);
+void ShowGraphs(const SchemeDocument& scheme, GraphSettings& settings, Printer& printer);
 
 }  // namespace v2k::analyser

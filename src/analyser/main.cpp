@@ -84,10 +84,7 @@ bool ExecuteCommand(int command, Analyser& analyser) {
         case kMainTable: ShowMainTable(scheme.compiled.elements); break;
         case kTypesTable: EditTypeTable(scheme); break;
         case kAnalyse: RunCalculation(scheme, printer); break;
-        case kGraphs:
-            // The curves of an earlier calculation are not those of what is drawn now.
-            if (!scheme.recalculationNeeded) ShowGraphs(scheme.outputs, graphs, printer);
-            break;
+        case kGraphs: ShowGraphs(scheme, graphs, printer); break;
         case kExit: return !ConfirmExit(scheme);
         default: break;
     }

@@ -163,6 +163,8 @@ TEST_F(Graphs, NeverShowsTheCurvesOfAnEarlierDrawing) {
     lodvin->Press({Esc, F8, F5, 'A', F10});
     Command("График");
     EXPECT_THAT(Screen(), Not(Shows("Первый")));
+    EXPECT_THAT(Screen(), Shows("Повторите анализ."));
+    lodvin->Press(Enter);
     Command("Анализ");
     lodvin->Press(Esc);
     Command("График");
