@@ -15,13 +15,12 @@ namespace {
 
 enum LinkAction { kChooseAnother = 1, kRename, kEdit, kDone };
 
-/// A choice is expected, so one Esc only brings the chooser back; a second one leaves it.
-std::optional<Text> ChooseTransferFunctionFile(const Path& proposal, const Path& home) {
+/// Esc only brings the chooser back: it is the link dialog that can be cancelled.
+Text ChooseTransferFunctionFile(const Path& proposal, const Path& home) {
     while (true) {
-        auto file = ChooseFile(proposal);
-        if (!file) file = ChooseFile(proposal);
-        if (!file) return std::nullopt;
-        if (auto name = StoredNameOrRefusal(*file, home, kMaxFunctionNameLength)) return name;
+        const auto file = ChooseFile(proposal);
+        if (!file) continue;
+        if (auto name = StoredNameOrRefusal(*file, home, kMaxFunctionNameLength)) return *name;
     }
 }
 
@@ -91,16 +90,14 @@ private:
     }
 
     void ChooseAnother() {
-        const auto name = ChooseTransferFunctionFile(File(), home_);
-        if (!name) return;
-        name_ = *name;
+        name_ = ChooseTransferFunctionFile(File(), home_);
         ReadAndShow();
     }
 
     void WriteCopy() {
         if (!IsWritable(function_)) return;
-        const auto name = ChooseTransferFunctionFile(File(), home_);
-        if (name && WriteTo(LocateFile(*name, home_))) name_ = *name;
+        const Text name = ChooseTransferFunctionFile(File(), home_);
+        if (WriteTo(LocateFile(name, home_))) name_ = name;
     }
 
     /// What could not be written stays on the screen, to be written again or elsewhere.
@@ -130,9 +127,9 @@ private:
 }  // namespace
 
 std::optional<Text> EditTypeLink(const Text& fileName, const Path& home) {
-    const auto name =
+    const Text name =
         fileName.empty() ? ChooseTransferFunctionFile(home / "*.prf", home) : fileName;
-    return name ? LinkDialog(*name, home).Run() : std::nullopt;
+    return LinkDialog(name, home).Run();
 }
 
 }  // namespace v2k::analyser

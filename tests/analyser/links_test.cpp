@@ -30,12 +30,10 @@ TEST_F(Links, MainTableListsTheBranches) {
 TEST_F(Links, ANewLetterGetsANewFileAndTheSchemeIsThenUnsaved) {
     dir.Put("loop.ott", "");
     OpenLinkOfA();
-    lodvin->Press(Esc);
+    lodvin->Press({Esc, Esc});
     EXPECT_THAT(Screen(), Shows("Выбор  файла"));
-    lodvin->Press(Esc);
-    EXPECT_THAT(Screen(), Not(Shows("Выбор  файла")));
 
-    lodvin->Type("\nlag.prf\n");
+    lodvin->Type("lag.prf\n");
     lodvin->Press({Up, Enter});
     lodvin->Type("1\n\n\n3\n\n");
     EXPECT_THAT(Screen(), Shows("Знаменатель равен нулю"));
