@@ -74,6 +74,12 @@ TEST(Cancellation, FindsRepeatedComplexAndFarApartFactors) {
                    {{1}, WithRoots({{0, 1.7L}})});
 }
 
+TEST(Cancellation, ReportsEachRealRootAndEachPairOnce) {
+    int found = 0;
+    CancelCommonRoots({WithRoots({0, -1}), WithRoots({-1, -5, {-2, 3}})}, [&] { ++found; });
+    EXPECT_EQ(found, 4);
+}
+
 TEST(Cancellation, TakesANearPairAndKeepsTheStaticGain) {
     ExpectFunction(CancelCommonRoots({WithRoots({-1.005L}), WithRoots({-1, -5})}),
                    {{1.005L}, {5, 1}});
