@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/graphics.h"
+#include "toolkit/status_line.h"
 #include "toolkit/wait_key.h"
 
 namespace v2k {
@@ -72,9 +73,16 @@ TextWindow::TextWindow(const WindowDef& def, TextView title)
 }
 
 TextWindow::~TextWindow() {
-    RestoreScreenRect(covered_, Outline().TopLeft());
+    Uncover();
     topWindow = below_;
     if (below_ != nullptr) below_->PaintWindowFrame(true);
+}
+
+/// A window is dragged while its dialog's hint is shown, and opens and closes while it is not; so
+/// what it has saved of the bottom row may belong to another status line.
+void TextWindow::Uncover() const {
+    RestoreScreenRect(covered_, Outline().TopLeft());
+    if (dragged_ && Outline().Bottom() == kRows) DrawStatusLine();
 }
 
 void TextWindow::PaintWindowFrame(bool active) const {
@@ -145,8 +153,9 @@ InputEvent TextWindow::Drag(Point grip) {
 }
 
 void TextWindow::MoveBy(Point distance) {
+    dragged_ = true;
     const SavedRect picture = SaveScreenRect(Outline());
-    RestoreScreenRect(covered_, Outline().TopLeft());
+    Uncover();
     interior_ = interior_.MovedTo(interior_.TopLeft() + distance);
     covered_ = SaveScreenRect(Outline());
     RestoreScreenRect(picture, Outline().TopLeft());

@@ -65,6 +65,7 @@ protected:
 
 private:
     Rect Outline() const { return IsFramed() ? interior_.Grown(1) : interior_; }
+    void Uncover() const;
     void PaintWindowFrame(bool active) const;
     InputEvent PressCloseBox(InputEvent event) const;
     InputEvent Drag(Point grip);
@@ -80,6 +81,7 @@ private:
     Text title_;
     WindowColors colors_;
     SavedRect covered_;
+    bool dragged_ = false;
     const TextWindow* below_;
 };
 

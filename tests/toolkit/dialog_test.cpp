@@ -1,5 +1,6 @@
 #include "support/running.h"
 #include "toolkit/dialog_window.h"
+#include "toolkit/status_line.h"
 #include "toolkit/wait_key.h"
 
 namespace v2k::test {
@@ -85,6 +86,27 @@ TEST(Window, IsDraggedWithinTheScreenAndClosedByItsBox) {
     dialog.Click("■");
     EXPECT_EQ(dialog.ExitCode(), 0);
     for (int row = 1; row <= 24; ++row) EXPECT_EQ(dialog.Screen().Row(row), Text(80, '.'));
+}
+
+TEST(Window, LeavesNoScrapOfAnotherStatusLineAfterADrag) {
+    Running dialog([] {
+        const StatusLine outer({.text = Text(80, '#')});
+        {
+            DialogWindow low({.x = 5, .y = 23, .width = 18, .height = 2}, "Low");
+            low.WriteDialogText(Item("1"));
+            low.RunDialog(1);
+        }
+        return static_cast<int>(WaitKey());
+    });
+    const std::string hint = dialog.Screen().Row(25);
+    for (const int row : {10, 22, 10, 22}) {
+        dialog.MouseDown(dialog.Screen().Locate("Low"));
+        dialog.MouseDrag({20, row});
+        dialog.MouseUp();
+        EXPECT_EQ(dialog.Screen().Row(25) == hint, row == 10) << dialog.Screen().Row(25);
+    }
+    dialog.Press(Esc);
+    EXPECT_EQ(dialog.Screen().Row(25), Text(80, '#'));
 }
 
 TEST(Window, IsCentredAndInactiveUnderAnother) {
