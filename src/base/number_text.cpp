@@ -115,8 +115,9 @@ Text TrimFraction(TextView fixed) {
 }
 
 Text TidyNumberText(TextView scientific) {
-    const auto e = scientific.rfind('E');
-    const int exponent = ParseInteger(scientific.substr(e + 1)).value();
+    // A text that has been tidied before may have lost its exponent.
+    const auto e = std::min(scientific.rfind('E'), scientific.size());
+    const int exponent = e < scientific.size() ? ParseInteger(scientific.substr(e + 1)).value() : 0;
     const Text mantissa = TrimFraction(TrimLeft(scientific.substr(0, e)));
     return exponent == 0 ? mantissa : mantissa + 'E' + std::to_string(exponent);
 }

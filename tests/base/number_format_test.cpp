@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "base/number_text.h"
 
@@ -26,6 +27,7 @@ TEST(NumberText, FixedAndScientificNotation) {
         {TidyNumberText(" 1.2500E+03"), "1.25E3"},
         {TidyNumberText(" 1.000E+00"), "1"},
         {TidyNumberText("-2.0E-10"), "-2E-10"},
+        {TidyNumberText(TidyNumberText(" 1.500E+00")), "1.5"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
@@ -78,20 +80,35 @@ void ExpectFaithful(Real48 x, const Text& text) {
     EXPECT_LE(error, 0.34L * size) << x << ' ' << text;
 }
 
+/// A power of ten as a six-byte real, its neighbours one unit of the last bit away, and the
+/// numbers whose rounding to some count of digits carries into a new leading digit.
+std::vector<Real48> BesidePowerOfTen(int power) {
+    const Extended exact = std::pow(10.0L, power);
+    const Real48 nearest = exact;
+    int exponent = 0;
+    std::frexp(nearest.Wide(), &exponent);
+    const Extended unit = std::ldexp(1.0L, exponent - Real48::kMantissaBits);
+    std::vector<Real48> numbers = {nearest, nearest.Wide() - unit, nearest.Wide() + unit,
+                                   0.951L * exact, 1.449L * exact};
+    for (int digits = 1; digits <= 12; ++digits) {
+        numbers.emplace_back((1 - 5 * std::pow(10.0L, -digits - 1)) * exact);
+    }
+    return numbers;
+}
+
 TEST(FormatReal, NeverShowsAWrongNumber) {
+    std::vector<Real48> numbers = {Real48::Max(), Real48::Smallest()};
     for (int power = -38; power <= 38; ++power) {
-        for (const Extended mantissa : {1.0L, 1 - 2e-12L, 1 + 2e-12L, 0.99996L, 0.951L, 1.449L}) {
-            const Real48 x = mantissa * std::pow(10.0L, power);
-            for (int budget = 1; budget <= 15; ++budget) {
-                for (const NumberStyle& style : {NumberStyle{}, kDynamicsNumbers, kFitNumbers}) {
-                    ExpectFaithful(x, FormatReal(x, budget, style));
-                    ExpectFaithful(-x, FormatReal(-x, budget, style));
-                }
+        for (const Real48 x : BesidePowerOfTen(power)) numbers.push_back(x);
+    }
+    for (const Real48 x : numbers) {
+        for (int budget = 1; budget <= 15; ++budget) {
+            for (const NumberStyle& style : {NumberStyle{}, kDynamicsNumbers, kFitNumbers}) {
+                ExpectFaithful(x, FormatReal(x, budget, style));
+                ExpectFaithful(-x, FormatReal(-x, budget, style));
             }
         }
     }
-    ExpectFaithful(Real48::Max(), FormatReal(Real48::Max(), 15));
-    ExpectFaithful(Real48::Smallest(), FormatReal(Real48::Smallest(), 15));
 }
 
 TEST(NumberFormat, DecimalArithmetic) {
