@@ -100,7 +100,8 @@ TEST(KitForm, KeepsTheMarkerThatTwoFieldsShare) {
 
 TEST(KitForm, RoundsFieldsToIntegers) {
     const std::tuple<Real48, int, int> cases[] = {
-        {0, 1, 0}, {2.5, 3, 2}, {7.5, 8, 8}, {-2.5, 1, -2}, {200.4, 200, 200}, {65600, 200, 32767}};
+        {0, 1, 0},         {2.5, 3, 2},         {7.5, 8, 8},       {-2.5, 1, -2},
+        {200.4, 200, 200}, {65600, 200, 32767}, {1e20, 200, 32767}};
     for (const auto& [value, clamped, unclamped] : cases) {
         EXPECT_EQ(GetIntField(value, 1, 200), clamped) << value;
         EXPECT_EQ(GetIntFieldUnclamped(value), unclamped) << value;

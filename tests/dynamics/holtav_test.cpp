@@ -94,6 +94,16 @@ TEST_F(Holtav, RefusesTheStepResponseOfADifferentiatorButSweepsIt) {
     EXPECT_THAT(holtav.Screen(), Shows("Amax=200 при Wo=100"));
 }
 
+// |1 / (0.01j + 1)| is 0.99995; a zero numerator has no amplitude to beat 0.
+TEST_F(Holtav, ASweepWithoutAmplitudeKeepsThePeakFrequencyOfTheLastOne) {
+    Running& holtav = Start({"lag.prf"});
+    holtav.Press({F5, Esc});
+    EXPECT_THAT(holtav.Screen(), Shows("Amax=0.99995 при Wo=0.01"));
+    Choose("Данные");
+    holtav.Press({Enter, Down, '0', Enter, CtrlEnter, F5, Esc});
+    EXPECT_THAT(holtav.Screen(), Shows("Amax=0 при Wo=0.01"));
+}
+
 TEST_F(Holtav, AnUnusableChosenFileGivesAMessageAndTheFunctionStays) {
     Running& holtav = Start({"lag.prf"});
     Choose("Чтение");

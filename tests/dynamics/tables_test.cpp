@@ -83,6 +83,13 @@ TEST(Tables, ShowThePhaseInDegreesAndPrintItInRadians) {
     EXPECT_NEAR(LocusPoints(table)[1].y.Wide(), -0.5, 1e-9);
 }
 
+// The factor is 57.3, not 180 / pi: 120 rad would give 6875 with the exact one.
+TEST(Tables, RoundThePhaseToDegreesOfTheirOwn) {
+    const std::pair<Real48, int> cases[] = {
+        {std::numbers::pi, 180}, {-1, -57}, {1.5708, 90}, {120, 6876}, {-4.5, -258}};
+    for (const auto& [radians, degrees] : cases) EXPECT_EQ(RadToDegRounded(radians), degrees);
+}
+
 TEST(Curves, TheSteadyLineIsApartFromTheResponse) {
     const GraphPoints points = StepCurve(Step({3}, {1, 1}, {1, 2}, 2));
     std::vector<std::pair<Real48, bool>> joints;
