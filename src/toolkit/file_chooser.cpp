@@ -16,6 +16,7 @@ Text Joined(int first, int second, int third, char separator) {
            std::to_string(third);
 }
 
+/// A size in seven characters leaves a blank before the date, however large the file.
 Text FileInfoLine(const DirEntry& entry) {
     std::tm time = {};
     localtime_r(&entry.modified, &time);

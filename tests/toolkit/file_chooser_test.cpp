@@ -2,6 +2,8 @@
 
 #include <utime.h>
 
+#include <filesystem>
+
 #include "support/running.h"
 
 namespace v2k::test {
@@ -46,6 +48,16 @@ TEST_F(FileChooser, ListsByMaskAndDescribesTheCurrentEntry) {
     EXPECT_EQ(chooser.Screen().Picture({22, 8, 12, 4}), "..\nsub\na.txt\n\n");
     chooser.Press(Esc);
     EXPECT_EQ(chooser.Output(), "none\n");
+}
+
+TEST_F(FileChooser, KeepsALargeSizeApartFromTheDate) {
+    dir.Put("big.prf", "");
+    std::filesystem::resize_file(dir / "big.prf", 123456789);
+    const utimbuf march1994 = {762858330, 762858330};
+    utime((dir / "big.prf").c_str(), &march1994);
+    Running chooser = Open("*.prf");
+    chooser.Press({Down, Down});
+    EXPECT_THAT(chooser.Screen(), Shows("big.prf      1.235E8 5.3.1994   9:5:30"));
 }
 
 TEST_F(FileChooser, WalksIntoDirectoriesAndPicksNamesThatItCannotSpell) {
