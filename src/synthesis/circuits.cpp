@@ -41,7 +41,7 @@ Lines Amplifier(const Labels& labels, RegulatorType type) {
 
 Lines FeedbackLinkDrawing(FeedbackKind kind) {
     Lines lines = {
-        "",
+        ""_cp,
         "        Cос"_cp,
         "   o────┤├─────┬────────o"_cp,
         "              ┌┴┐"_cp,
