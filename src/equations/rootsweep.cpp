@@ -17,12 +17,16 @@ constexpr int kUnwatchedSteps = 200;
 
 Text FieldText(Real48 value) { return FormatRealCompact(value, 11); }
 
-/// Keys typed ahead stay for the graph and the forms, an Esc among them too. Only in a sweep long
-/// enough to be watched does Esc get past the keys before it.
+/// Keys typed ahead stay for the graph and the forms, an Esc among them too. A sweep long enough to
+/// be watched reads them: Esc gets past the keys before it, and another key is dropped, so that it
+/// cannot close the final graph before anyone has seen it.
 bool Interrupted(kit::Screen& screen, const Sweep& sweep) {
     const auto next = screen.PeekKey(Now());
-    const bool heard = next == key::Esc || (next && sweep.StepsDone() > kUnwatchedSteps);
-    return heard && DropInputThrough(key::Esc);
+    if (next == key::Esc) return DropInputThrough(key::Esc);
+    if (!next || sweep.StepsDone() <= kUnwatchedSteps) return false;
+    if (DropInputThrough(key::Esc)) return true;
+    PollKey();
+    return false;
 }
 
 AfterGraph SweepParameter(kit::Screen& screen, Printer& printer, Sweep sweep) {

@@ -145,6 +145,16 @@ TEST(RootSweep, EscShowsTheRootsSoFarEvenFromBehindAnotherKey) {
     EXPECT_THAT(sweep.Screen(), Shows("Степень полинома"));
 }
 
+TEST(RootSweep, AWatchedSweepDropsAStrayKeyAndStillShowsItsLastStep) {
+    Running sweep("rootsweep");
+    EnterMovingPair(sweep);
+    sweep.Type("0\n1000\n1");
+    sweep.Paste({Enter, 'x'});
+    // The last X is 999: -1 +- j sqrt(1000).
+    EXPECT_EQ(sweep.Screen().Picture({1, 2, 20, 2}), "P +2P +1001=0\n-1+-j31.623\n");
+    EXPECT_THAT(sweep.Screen().Row(24), StartsWith(" Ф2"));
+}
+
 TEST(RootSweep, KeepsTheLargestPolynomialOnTheScreen) {
     Running sweep("rootsweep");
     sweep.Type("25\n");
