@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "base/number_text.h"
@@ -22,25 +23,31 @@ constexpr int kPrintoutBudget = 7;
 struct Extent {
     /// Of |h(t)|.
     Extended peak = 0;
-    /// Of the sum of its terms' sizes.
+    /// Of the sum of the terms' sizes.
     Extended size = 0;
+    /// Of the difference between the sum of the terms and h(t).
+    Extended error = 0;
 };
 
-Extent ExtentOf(const StepResponse& response) {
+Extent ExtentOf(const StepResponse& response, const std::vector<Mode>& modes) {
     Extent extent;
     for (int i = 0; i <= kSamples; ++i) {
         const Real48 t = response.endTime.Wide() * i / kSamples;
-        extent.peak = std::max(extent.peak, Abs(StepResponseAt(response, t)).Wide());
-        extent.size = std::max(extent.size, SumOfModes(response.modes, t.Wide()).size);
+        const Extended h = StepResponseAt(response, t).Wide();
+        const ModeSum sum = SumOfModes(modes, t.Wide());
+        extent.peak = std::max(extent.peak, std::abs(h));
+        extent.size = std::max(extent.size, sum.size);
+        extent.error = std::max(extent.error, std::abs(sum.value - h));
     }
     return extent;
 }
 
-/// Whether a term t^k exp(-at), which peaks at t = k/a, stays below the level at all times.
-bool IsTail(const StepTerm& term, Extended level) {
-    if (term.power == 0 || term.decay >= 0) return false;
-    const Extended base = term.power / -term.decay / std::numbers::e_v<Extended>;
-    return std::abs(term.amplitude) * std::pow(base, term.power) < level;
+/// Whether a term t^k exp(-at), which peaks at t = k/a, stays below the level up to `until`.
+bool IsTail(const StepTerm& term, Extended level, Extended until) {
+    if (term.power == 0 || term.decay > 0 || (term.decay == 0 && std::isinf(until))) return false;
+    const Extended top = term.decay == 0 ? until : std::min(term.power / -term.decay, until);
+    return std::abs(term.amplitude) * std::pow(top, term.power) * std::exp(term.decay * top) <
+           level;
 }
 
 /// In the manner of FormatReal, with more digits than six bytes hold.
@@ -60,15 +67,24 @@ class Formula {
 public:
     Formula(const StepResponse& response, int budget, const NumberStyle& style)
         : terms_(response.terms), budget_(budget), style_(style) {
-        const auto [peak, size] = ExtentOf(response);
-        const Extended cancellation = peak > 0 ? std::max(size / peak, 1.0L) : 1;
+        Extent extent = ExtentOf(response, response.modes);
+        Extended until = std::numeric_limits<Extended>::infinity();
+        // Terms of poles that are slow on the scale of the recommended time may cancel beyond
+        // any digits; the tables' own terms hold up to that time.
+        if (extent.error > extent.peak * std::pow(10.0L, -budget)) {
+            extent = ExtentOf(response, response.earlyModes);
+            terms_ = TermsOf(response.earlyModes);
+            until = response.endTime.Wide();
+        }
+        const Extended cancellation =
+            extent.peak > 0 ? std::max(extent.size / extent.peak, 1.0L) : 1;
         const bool simple = std::ranges::all_of(terms_, [](const StepTerm& term) {
             return term.power == 0 && Real48::Checked(term.amplitude);
         });
         if (simple && cancellation <= kUsualCancellation) return;
         digits_ = RoundClamped(budget - 1 + std::log10(cancellation), 1, kMostDigits);
-        const Extended unseen = peak * std::pow(10.0L, -budget);
-        std::erase_if(terms_, [=](const StepTerm& term) { return IsTail(term, unseen); });
+        const Extended unseen = extent.peak * std::pow(10.0L, -budget);
+        std::erase_if(terms_, [=](const StepTerm& term) { return IsTail(term, unseen, until); });
     }
 
     const StepResponseTerms& Terms() const { return terms_; }

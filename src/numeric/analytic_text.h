@@ -1,5 +1,7 @@
 // A step response written out as a formula, one term a line, without line ends. The lines add up
 // to h(t): a repeated pole brings factors "*t" and "*t^2", and terms that cancel get more digits.
+// Where the terms of poles that are slow on the scale of the recommended time would cancel beyond
+// any digits, the lines are those of a series that holds over that time, as the tables are.
 #pragma once
 
 #include <vector>

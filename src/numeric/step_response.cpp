@@ -32,17 +32,6 @@ StepTerm TermOf(const Mode& mode, int power) {
     return {Magnitude(c), power, mode.pole.real(), mode.pole.imag(), PhaseOf(c)};
 }
 
-StepResponseTerms TermsOf(const std::vector<Mode>& modes) {
-    StepResponseTerms terms;
-    for (const Mode& mode : modes) {
-        for (int power = 0; power < std::ssize(mode.coefficients); ++power) {
-            const StepTerm term = TermOf(mode, power);
-            if (power == 0 || term.amplitude != 0) terms.push_back(term);
-        }
-    }
-    return terms;
-}
-
 /// Taking lightly damped neighbours for one repeated pole changes the coefficients by next to
 /// nothing, and may still change the resonance visibly.
 bool HasDelicateRepetition(const WidePolynomial& denominator, const std::vector<Complex>& poles) {
@@ -80,6 +69,17 @@ void ExpandScatteredIfSmaller(StepResponse& response, const WidePolynomial& deno
 }
 
 }  // namespace
+
+StepResponseTerms TermsOf(const std::vector<Mode>& modes) {
+    StepResponseTerms terms;
+    for (const Mode& mode : modes) {
+        for (int power = 0; power < std::ssize(mode.coefficients); ++power) {
+            const StepTerm term = TermOf(mode, power);
+            if (power == 0 || term.amplitude != 0) terms.push_back(term);
+        }
+    }
+    return terms;
+}
 
 RecommendedRanges ComputeRecommendedRanges(const RootList& poles) {
     std::optional<Real48> sigma;

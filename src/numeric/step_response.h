@@ -50,6 +50,9 @@ struct StepResponse {
     Real48 SteadyValue() const { return terms.front().amplitude; }
 };
 
+/// One term for each power of t that a mode has, in the order of the modes.
+StepResponseTerms TermsOf(const std::vector<Mode>& modes);
+
 enum class NoStepResponse { ZeroDenominator, NumeratorOfHigherDegree };
 
 /// For the user: what is wrong with the function, in one line of at most 60 characters.

@@ -142,6 +142,9 @@ TEST(StepResponse, IsRightForPolesOnAndBeyondTheAxis) {
     ExpectRightResponse({}, {{0, 2}, {-0.01L, 2}, {-100}});
     ExpectRightResponse({}, {{{0, 7}, 2}});
     ExpectRightResponse({}, {{0.5L, 2}, {{1, 3}}, {-2}});
+    // On the scale of the recommended time the other poles are slow, and their residues huge.
+    ExpectRightResponse({}, {{0, 2}, {-0.002L}, {{-0.03L, 0.0177L}}, {{-0.0302L, 0.0177L}}});
+    ExpectRightResponse({{-0.01L, 3}}, {{0}, {-0.002L}, {{-0.03L, 0.0177L}, 3}});
 }
 
 TEST(StepResponse, KeepsSlowLagsBehindAnIntegratorApartAtAnyTime) {
