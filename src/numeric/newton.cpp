@@ -92,10 +92,13 @@ private:
     }
 
     Complex Finish(Complex z) const {
+        Extended height = Height(z);
         for (int i = 0; i < kFinishingSteps; ++i) {
             const Complex next = z - NewtonStep(p_, slope_, z);
-            if (!(Height(next) < Height(z))) break;
+            const Extended nextHeight = Height(next);
+            if (!(nextHeight < height)) break;
             z = next;
+            height = nextHeight;
         }
         return z;
     }

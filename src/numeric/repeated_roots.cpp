@@ -114,9 +114,9 @@ private:
             return std::all_of(derivatives_.rend() - multiplicity, derivatives_.rend(),
                                [&](const auto& p) { return RelativeResidual(p, at) <= level; });
         };
-        const Complex step =
-            NewtonStep(derivatives_[multiplicity - 1], derivatives_[multiplicity], z);
-        return vanishesAt(z) || vanishesAt(z - step);
+        if (vanishesAt(z)) return true;
+        return vanishesAt(
+            z - NewtonStep(derivatives_[multiplicity - 1], derivatives_[multiplicity], z));
     }
 
     /// From the input itself upward.
