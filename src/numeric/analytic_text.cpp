@@ -33,11 +33,13 @@ Extent ExtentOf(const StepResponse& response, const std::vector<Mode>& modes) {
     Extent extent;
     for (int i = 0; i <= kSamples; ++i) {
         const Real48 t = response.endTime.Wide() * i / kSamples;
-        const Extended h = StepResponseAt(response, t).Wide();
+        const Real48 h = StepResponseAt(response, t);
         const ModeSum sum = SumOfModes(modes, t.Wide());
-        extent.peak = std::max(extent.peak, std::abs(h));
+        extent.peak = std::max(extent.peak, Abs(h).Wide());
         extent.size = std::max(extent.size, sum.size);
-        extent.error = std::max(extent.error, std::abs(sum.value - h));
+        // A value at the end of the range says nothing about the terms.
+        if (Abs(h) == Real48::Max()) continue;
+        extent.error = std::max(extent.error, std::abs(sum.value - h.Wide()));
     }
     return extent;
 }
