@@ -12,11 +12,11 @@
 namespace v2k::analyser {
 namespace {
 
-void PutLinkFiles(const test::TempDir& work, synthesis::Tuning tuning) {
+void PutLinkFiles(const test::TempDir& work, synthesis::Tuning tuning, synthesis::Pass pass) {
     synthesis::DriveData drive;
     drive.params.regulatorType = synthesis::RegulatorType::PI;
     synthesis::LinkFileSet links = *AllLinks(*Tune(drive, tuning));
-    links.merge(InputLinks(drive.params, synthesis::Pass::Reference));
+    links.merge(InputLinks(drive.params, pass));
     for (const auto& [name, function] : links) work.Put(name, EncodeTransferFunction(function));
 }
 
@@ -38,9 +38,10 @@ bool Analyse(const std::string& scheme, const test::TempDir& work) {
            });
 }
 
-void LoadReduceAndWrite(benchmark::State& state, const char* name, synthesis::Tuning tuning) {
+void LoadReduceAndWrite(benchmark::State& state, const char* name, synthesis::Tuning tuning,
+                        synthesis::Pass pass) {
     const test::TempDir work;
-    PutLinkFiles(work, tuning);
+    PutLinkFiles(work, tuning, pass);
     const std::string scheme = test::BinDirectory() / "V2K" / name;
     while (state.KeepRunning()) {
         if (!Analyse(scheme, work)) state.SkipWithError("the scheme was not analysed");
@@ -48,9 +49,14 @@ void LoadReduceAndWrite(benchmark::State& state, const char* name, synthesis::Tu
     state.SetLabel("aim: under 5 ms");
 }
 
-BENCHMARK_CAPTURE(LoadReduceAndWrite, TwoMass, "v2k-2m", synthesis::Tuning::Point1)
+BENCHMARK_CAPTURE(LoadReduceAndWrite, TwoMass, "v2k-2m", synthesis::Tuning::Point1,
+                  synthesis::Pass::Reference)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadReduceAndWrite, Feedback, "v2k-oc", synthesis::Tuning::Feedback3)
+BENCHMARK_CAPTURE(LoadReduceAndWrite, Feedback, "v2k-oc", synthesis::Tuning::Feedback3,
+                  synthesis::Pass::Reference)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadReduceAndWrite, FeedbackLoad, "v2k-oc", synthesis::Tuning::Feedback3,
+                  synthesis::Pass::Load)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,27 +52,66 @@ WidePolynomial Quotient(const WidePolynomial& p, Complex root) {
     return quotient;
 }
 
-/// Divides both polynomials by the candidate that fits them best, if it is a root of both.
-bool CancelBestFactor(WideFunction& function, const std::vector<Complex>& candidates) {
-    std::optional<Complex> best;
-    Extended least = kCommonResidual;
-    for (const Complex root : candidates) {
-        Extended residual = Residual(function.b, root);
-        if (residual < least) residual = std::max(residual, Residual(function.a, root));
-        if (residual < least) {
-            best = root;
-            least = residual;
-        }
+/// Whether the roots are as many as the degree of p, with as many at the origin as p has there.
+bool Fits(const std::vector<Complex>& roots, const WidePolynomial& p) {
+    std::ptrdiff_t degree = 0;
+    std::ptrdiff_t atOrigin = 0;
+    for (const Complex root : roots) {
+        degree += root.imag() == 0 ? 1 : 2;
+        atOrigin += root == Complex();
     }
-    if (best) function = {Quotient(function.b, *best), Quotient(function.a, *best)};
-    return best.has_value();
+    const auto lowest = std::ranges::find_if(p, [](Extended c) { return c != 0; }) - p.begin();
+    return degree == std::ssize(p) - 1 && atOrigin == lowest;
 }
 
-/// A root that one polynomial repeats more often is found more exactly in the other.
-std::vector<Complex> RootsOfBoth(const WideFunction& function) {
-    std::vector<Complex> roots = UpperRoots(function.b, kFineRoots);
-    for (const Complex pole : UpperRoots(function.a, kFineRoots)) roots.push_back(pole);
+/// The roots of p that are left when p loses the root's factor. They are no longer known where
+/// the nearest of them is not that factor.
+KnownRoots Without(KnownRoots roots, Complex root, const WidePolynomial& quotient) {
+    if (!roots || roots->empty()) return std::nullopt;
+    roots->erase(std::ranges::min_element(
+        *roots, {}, [&](Complex candidate) { return Magnitude(candidate - root); }));
+    if (!Fits(*roots, quotient)) return std::nullopt;
     return roots;
+}
+
+/// Of the known roots, the one that fits both polynomials best, if it is a root of both. A root
+/// of both is one of either, so the roots of one of them are enough.
+std::optional<Complex> BestFactor(const WideFunction& function) {
+    std::optional<Complex> best;
+    Extended least = kCommonResidual;
+    for (const KnownRoots* roots : {&function.zeros, &function.poles}) {
+        if (!*roots) continue;
+        for (const Complex root : **roots) {
+            Extended residual = Residual(function.b, root);
+            if (residual < least) residual = std::max(residual, Residual(function.a, root));
+            if (residual < least) {
+                best = root;
+                least = residual;
+            }
+        }
+    }
+    return best;
+}
+
+/// Divides both polynomials by the factor that fits them best, if it is common.
+bool CancelBestFactor(WideFunction& function) {
+    const std::optional<Complex> best = BestFactor(function);
+    if (!best) return false;
+    WideFunction quotient = {Quotient(function.b, *best), Quotient(function.a, *best)};
+    quotient.zeros = Without(std::move(function.zeros), *best, quotient.b);
+    quotient.poles = Without(std::move(function.poles), *best, quotient.a);
+    function = std::move(quotient);
+    return true;
+}
+
+/// Where no roots are known, those of both polynomials are sought: a root that one of them
+/// repeats more often is found more exactly in the other. `all` seeks every unknown one.
+void SeekRoots(WideFunction& function, bool all) {
+    if (function.zeros && !Fits(*function.zeros, function.b)) function.zeros.reset();
+    if (function.poles && !Fits(*function.poles, function.a)) function.poles.reset();
+    if (!all && (function.zeros || function.poles)) return;
+    if (!function.zeros) function.zeros = FineUpperRoots(function.b);
+    if (!function.poles) function.poles = FineUpperRoots(function.a);
 }
 
 /// A complex pair whose frequencies differ by more than their damping allows is a resonance.
@@ -114,17 +153,26 @@ std::optional<NearPair> NearestPair(const WideFunction& function) {
 
 }  // namespace
 
+std::vector<Complex> FineUpperRoots(const WidePolynomial& p) { return UpperRoots(p, kFineRoots); }
+
 WideFunction CancelCommonFactors(WideFunction function, const std::function<void()>& rootFound) {
-    const std::vector<Complex> candidates = RootsOfBoth(function);
-    for (const Complex root : candidates) {
-        if (rootFound && root != Complex()) rootFound();
+    SeekRoots(function, static_cast<bool>(rootFound));
+    if (rootFound) {
+        for (const KnownRoots* roots : {&function.zeros, &function.poles}) {
+            for (const Complex root : **roots) {
+                if (root != Complex()) rootFound();
+            }
+        }
     }
-    while (CancelBestFactor(function, candidates)) {
-    }
+    while (CancelBestFactor(function)) SeekRoots(function, false);
     return function;
 }
 
 WideFunction CancelCommonRoots(WideFunction function, const std::function<void()>& rootFound) {
+    // The final result is searched afresh: repeated roots that the blocks split by their rounding
+    // are found as such only in the whole polynomials.
+    function.zeros.reset();
+    function.poles.reset();
     function = CancelCommonFactors(std::move(function), rootFound);
     Extended change = 0;
     while (const std::optional<NearPair> pair = NearestPair(function)) {

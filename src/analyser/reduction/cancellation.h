@@ -7,9 +7,13 @@
 
 namespace v2k::analyser {
 
-/// Divides out the factors that are common to rounding level: the function stays the same.
-/// `rootFound` is called once for each real root and each pair of both polynomials, except those at
-/// the origin, which take no search.
+/// The real roots and the upper member of each pair, as precisely as the cancellation needs them.
+std::vector<Complex> FineUpperRoots(const WidePolynomial& p);
+
+/// Divides out the factors that are common to rounding level: the function stays the same. Known
+/// roots are taken as they are; where neither kind is known, both are sought. `rootFound` is
+/// called once for each real root and each pair of both polynomials, except those at the origin,
+/// which take no search; with it, every unknown root is sought.
 WideFunction CancelCommonFactors(WideFunction function,
                                  const std::function<void()>& rootFound = {});
 

@@ -14,32 +14,45 @@ constexpr std::size_t kStepsPerBranch = 4;
 
 enum class Outcome { NoMatch, Applied, Failed };
 
-/// In list order; good until the list changes its length.
-using Branches = std::vector<WorkingBranch*>;
+/// The first few branches that match, in list order, and how many match in all. No rule looks
+/// further than the third; good until the list changes its length.
+class Branches {
+public:
+    void Add(WorkingBranch& branch) {
+        if (count_ < std::ssize(first_)) first_[count_] = &branch;
+        ++count_;
+    }
+    std::ptrdiff_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    WorkingBranch* operator[](std::ptrdiff_t i) const { return first_.at(i); }
+    /// Of at most three.
+    WorkingBranch* back() const { return first_.at(count_ - 1); }
 
-Branches Select(WorkingList& list, const auto& wanted) {
+private:
+    std::array<WorkingBranch*, 3> first_ = {};
+    std::ptrdiff_t count_ = 0;
+};
+
+/// Leaves out `except`.
+Branches Select(WorkingList& list, const WorkingBranch* except, const auto& wanted) {
     Branches found;
     for (WorkingBranch& branch : list) {
-        if (wanted(branch)) found.push_back(&branch);
+        if (&branch != except && wanted(branch)) found.Add(branch);
     }
     return found;
 }
 
-Branches Leaving(WorkingList& list, Vertex from) {
-    return Select(list, [&](const WorkingBranch& branch) { return branch.from == from; });
+Branches Leaving(WorkingList& list, Vertex from, const WorkingBranch* except = nullptr) {
+    return Select(list, except, [&](const WorkingBranch& branch) { return branch.from == from; });
 }
 
-Branches Entering(WorkingList& list, Vertex to) {
-    return Select(list, [&](const WorkingBranch& branch) { return branch.to == to; });
+Branches Entering(WorkingList& list, Vertex to, const WorkingBranch* except = nullptr) {
+    return Select(list, except, [&](const WorkingBranch& branch) { return branch.to == to; });
 }
 
-Branches Between(WorkingList& list, Vertex from, Vertex to) {
-    return Select(list, [&](const WorkingBranch& b) { return b.from == from && b.to == to; });
-}
-
-Branches Without(Branches branches, const WorkingBranch& unwanted) {
-    std::erase(branches, &unwanted);
-    return branches;
+Branches Between(WorkingList& list, Vertex from, Vertex to, const WorkingBranch* except = nullptr) {
+    return Select(list, except,
+                  [&](const WorkingBranch& b) { return b.from == from && b.to == to; });
 }
 
 void Remove(WorkingList& list, const WorkingBranch& branch) {
@@ -74,13 +87,13 @@ void InsertUnitBranch(WorkingList& list, Vertex from, Vertex to) {
 /// Rule 1: two branches with nothing else at the node or junction between them.
 Outcome ReduceSeries(WorkingList& list, WorkingBranch& a) {
     if (!a.from.isJunction && Leaving(list, a.from).size() == 1) {
-        if (const Branches before = Without(Entering(list, a.from), a); !before.empty()) {
+        if (const Branches before = Entering(list, a.from, &a); !before.empty()) {
             a.from = before[0]->from;
             return Merge(list, a, *before[0], CombineSeries(before[0]->function, a.function));
         }
     }
     if (a.to.isJunction && Entering(list, a.to).size() == 1) {
-        if (const Branches after = Without(Leaving(list, a.to), a); !after.empty()) {
+        if (const Branches after = Leaving(list, a.to, &a); !after.empty()) {
             a.to = after[0]->to;
             return Merge(list, a, *after[0], CombineSeries(after[0]->function, a.function));
         }
@@ -107,7 +120,7 @@ Outcome RemoveSelfLoop(WorkingList& list, WorkingBranch& a) {
 
 /// Rule 4: two branches from one node into one junction.
 Outcome ReduceParallel(WorkingList& list, WorkingBranch& a) {
-    const Branches twins = Without(Between(list, a.from, a.to), a);
+    const Branches twins = Between(list, a.from, a.to, &a);
     if (twins.empty()) return Outcome::NoMatch;
     return Merge(list, a, *twins[0], CombineParallel(a.function, twins[0]->function));
 }
@@ -123,7 +136,7 @@ Outcome ReduceFeedbackLoop(WorkingList& list, WorkingBranch& a) {
 /// Rule 6: a branch between two nodes; another branch starts at its other end instead.
 Outcome MoveBranchPoint(WorkingList& list, WorkingBranch& a) {
     if (a.from.isJunction || a.to.isJunction) return Outcome::NoMatch;
-    if (const Branches beside = Without(Leaving(list, a.from), a); beside.size() == 1) {
+    if (const Branches beside = Leaving(list, a.from, &a); beside.size() == 1) {
         WorkingBranch& moved = *beside[0];
         return Change(moved, a.to, moved.to, CombineQuotient(moved.function, a.function));
     }
@@ -140,7 +153,7 @@ Outcome MoveSummingPoint(WorkingList& list, WorkingBranch& a) {
         WorkingBranch& moved = *before.back();
         return Change(moved, moved.from, a.to, CombineSeries(moved.function, a.function));
     }
-    const Branches beside = Without(Entering(list, a.to), a);
+    const Branches beside = Entering(list, a.to, &a);
     if (beside.size() != 1) return Outcome::NoMatch;
     WorkingBranch& moved = *beside[0];
     return Change(moved, moved.from, a.from, CombineQuotient(moved.function, a.function));

@@ -63,7 +63,9 @@ ExponentRange ExponentsOf(const WideFunction& function) {
 
 WideFunction Balanced(WideFunction function) {
     const Extended scale = std::ldexp(1.0L, -ExponentsOf(function).Middle());
-    return {Scaled(std::move(function.b), scale), Scaled(std::move(function.a), scale)};
+    function.b = Scaled(std::move(function.b), scale);
+    function.a = Scaled(std::move(function.a), scale);
+    return function;
 }
 
 }  // namespace v2k::analyser

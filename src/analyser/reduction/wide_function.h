@@ -8,10 +8,18 @@
 
 namespace v2k::analyser {
 
+/// The real roots of a polynomial and the upper member of each pair, in full precision; empty
+/// where nothing has needed them yet.
+using KnownRoots = std::optional<std::vector<Complex>>;
+
 /// b(s) / a(s), proper or not. Both polynomials are trimmed, and a is never empty.
 struct WideFunction {
     WidePolynomial b;
     WidePolynomial a = {1};
+    /// Of b and of a. The reduction multiplies its functions again and again, and the roots of a
+    /// product are those of its factors: kept, they need not be sought in the product.
+    KnownRoots zeros;
+    KnownRoots poles;
 
     bool IsZero() const { return b.empty(); }
     int Order() const;
@@ -39,7 +47,7 @@ struct ExponentRange {
 };
 ExponentRange ExponentsOf(const WideFunction& function);
 
-/// The same function, exactly, with its coefficients spread evenly around 1.
+/// The same function, exactly, with its coefficients spread evenly around 1. Known roots stay.
 WideFunction Balanced(WideFunction function);
 
 }  // namespace v2k::analyser

@@ -64,6 +64,40 @@ TEST(Algebra, TakesOnlyTrueFactorsAndOnlyAboveOrderEight) {
                    {WithRoots({-2.001L}), WithRoots({-1, -2, -3, -4, -5, -6, -7, -8})});
 }
 
+/// The known roots, sorted, against those wanted: each real root and the upper member of a pair.
+void ExpectRoots(const KnownRoots& known, std::vector<Complex> wanted) {
+    ASSERT_TRUE(known);
+    std::vector<Complex> roots = *known;
+    const auto order = [](Complex x, Complex y) {
+        return std::pair(x.real(), x.imag()) < std::pair(y.real(), y.imag());
+    };
+    std::ranges::sort(roots, order);
+    std::ranges::sort(wanted, order);
+    ASSERT_EQ(roots.size(), wanted.size());
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_LE(Magnitude(roots[i] - wanted[i]), 1e-9L * Magnitude(wanted[i])) << wanted[i];
+    }
+}
+
+TEST(Algebra, KeepsTheRootsThatAreLeftAfterCancelling) {
+    const Complex pair = {-0.5L, 3};
+    const WideFunction x = {WithRoots({-1, -2, pair}), WithRoots({-3, -3, -4, -5})};
+    const WideFunction y = {WithRoots({-3, -6}), WithRoots({-1, pair, -7, -8})};
+    const Combination series = CombineSeries(x, y);
+    ExpectFunction(series, {WithRoots({-2, -6}), WithRoots({-3, -4, -5, -7, -8})});
+    ExpectRoots(series->zeros, {-2, -6});
+    ExpectRoots(series->poles, {-3, -4, -5, -7, -8});
+
+    // The factors that go are common to both terms of the sum and to the product.
+    const WideFunction z = {WithRoots({-9}), WithRoots({-4, -5, -6, {-1, 1}})};
+    WidePolynomial sum = WithRoots({-2, -6, -6, {-1, 1}});
+    const WidePolynomial other = WithRoots({-3, -7, -8, -9});
+    for (std::size_t i = 0; i < other.size(); ++i) sum[i] += other[i];
+    const Combination parallel = CombineParallel(series.value(), z);
+    ExpectFunction(parallel, {sum, WithRoots({-3, -4, -5, -6, -7, -8, {-1, 1}})});
+    ExpectRoots(parallel->poles, {-3, -4, -5, -6, -7, -8, {-1, 1}});
+}
+
 TEST(Cancellation, FindsRepeatedComplexAndFarApartFactors) {
     const Complex pair = {-0.3L, 7};
     ExpectFunction(
