@@ -138,10 +138,10 @@ struct NearPair {
     }
 };
 
-std::optional<NearPair> NearestPair(const WideFunction& function) {
-    const std::vector<Complex> poles = UpperRoots(function.a, {});
+std::optional<NearPair> NearestPair(const std::vector<Complex>& zeros,
+                                    const std::vector<Complex>& poles) {
     std::optional<NearPair> nearest;
-    for (const Complex zero : UpperRoots(function.b, {})) {
+    for (const Complex zero : zeros) {
         for (const Complex pole : poles) {
             const NearPair pair = {zero, pole};
             if (AreNear(zero, pole) && (!nearest || pair.Change() < nearest->Change()))
@@ -149,6 +149,10 @@ std::optional<NearPair> NearestPair(const WideFunction& function) {
         }
     }
     return nearest;
+}
+
+void EraseOne(std::vector<Complex>& roots, Complex root) {
+    roots.erase(std::ranges::find(roots, root));
 }
 
 }  // namespace
@@ -174,11 +178,17 @@ WideFunction CancelCommonRoots(WideFunction function, const std::function<void()
     function.zeros.reset();
     function.poles.reset();
     function = CancelCommonFactors(std::move(function), rootFound);
+    // Near pairs are judged by roots as precisely as six-byte coefficients tell them. Once a pair
+    // goes, the others are still the roots; a new search would only round them once more.
+    std::vector<Complex> zeros = UpperRoots(function.b, {});
+    std::vector<Complex> poles = UpperRoots(function.a, {});
     Extended change = 0;
-    while (const std::optional<NearPair> pair = NearestPair(function)) {
+    while (const std::optional<NearPair> pair = NearestPair(zeros, poles)) {
         change += pair->Change();
         if (change > kLargestChange) break;
         function = {WithoutRoot(function.b, pair->zero), WithoutRoot(function.a, pair->pole)};
+        EraseOne(zeros, pair->zero);
+        EraseOne(poles, pair->pole);
     }
     return function;
 }
