@@ -26,9 +26,11 @@ Polynomial Ladder() {
 void PolesAndTables(benchmark::State& state, const Polynomial& denominator) {
     const auto function = TransferFunction::Of(OrderNineteen({-2.3L, 0.9L}, 1.4L), denominator);
     for ([[maybe_unused]] auto _ : state) {
-        const auto [endTime, endFrequency] =
-            ComputeRecommendedRanges(FindPolynomialRoots(function.Denominator()));
-        const auto response = PrepareStepResponse(function);
+        // The poles are found once, for the list and the ranges, and the step response is
+        // prepared from them.
+        const FoundRoots poles = FindRoots(function.Denominator());
+        const auto [endTime, endFrequency] = ComputeRecommendedRanges(poles.stored);
+        const auto response = PrepareStepResponse(function, poles);
         FrequencyResponse sweep(function);
         for (int i = 0; i <= kPoints; ++i) {
             benchmark::DoNotOptimize(StepResponseAt(*response, endTime * i / kPoints));

@@ -19,9 +19,9 @@ void EchoPole(kit::Screen& screen, const RootEcho& echo) {
 void AnalyseTransferFunction(Workspace& work) {
     work.screen.Clear();
     work.screen.MoveCursor({1, 2});
-    work.poles = FindPolynomialRoots(work.Function().Denominator(),
-                                     [&](const RootEcho& echo) { EchoPole(work.screen, echo); });
-    const RecommendedRanges recommended = ComputeRecommendedRanges(work.poles);
+    work.poles = FindRoots(work.Function().Denominator(),
+                           [&](const RootEcho& echo) { EchoPole(work.screen, echo); });
+    const RecommendedRanges recommended = ComputeRecommendedRanges(work.poles.stored);
     work.times.end = recommended.endTime;
     work.frequencies.end = recommended.endFrequency;
 }

@@ -75,7 +75,7 @@ void ShowCharts(Workspace& work, const Chart& upper, const Chart& lower) {
 
 void ShowPolesGraph(Workspace& work) {
     if (RequireFunction(work))
-        ShowChart(work, {"Re", "Jm", RootPlanePoints(work.poles)}, kRootPlane);
+        ShowChart(work, {"Re", "Jm", RootPlanePoints(work.poles.stored)}, kRootPlane);
 }
 
 void ShowStepGraph(Workspace& work) {

@@ -43,7 +43,7 @@ void PrintFunction(Workspace& work) {
 }
 
 void PrintPoles(Workspace& work) {
-    if (RequireFunction(work)) Print(work, PolesPrintout(work.poles));
+    if (RequireFunction(work)) Print(work, PolesPrintout(work.poles.stored));
 }
 
 void PrintStepTable(Workspace& work) {

@@ -12,7 +12,7 @@ bool RequireFunction(Workspace& work) {
 
 std::optional<StepResponse> RequireStepResponse(Workspace& work) {
     if (!RequireFunction(work)) return std::nullopt;
-    const auto response = PrepareStepResponse(work.Function());
+    const auto response = PrepareStepResponse(work.Function(), work.poles);
     if (response) return *response;
     kit::ShowMessage(work.screen,
                      NoStepResponseText(response.Error()) + "\nИзмените функцию (Данные)."_cp);

@@ -17,7 +17,8 @@ struct Workspace {
     int order = 0;
     /// Those above the order keep their values, and come back when it is raised.
     std::array<CoefficientPair, kMaxFileOrder + 1> pairs{};
-    RootList poles;
+    /// Of the function's denominator, found when the function was loaded or typed.
+    FoundRoots poles;
 
     Range times;
     Range frequencies = {0.01, 100};

@@ -79,17 +79,21 @@ std::vector<Complex> FindWideRoots(const WidePolynomial& p, const RootOptions& o
     return roots;
 }
 
-RootList FindPolynomialRoots(const Polynomial& p, const RootListener& echo,
-                             const RootOptions& options) {
-    const WidePolynomial wide = Widened(p);
-    const std::vector<Complex> roots = FindWideRoots(wide, options);
+FoundRoots FindRoots(const Polynomial& p, const RootListener& echo, const RootOptions& options) {
+    WidePolynomial wide = Widened(p);
+    std::vector<Complex> roots = FindWideRoots(wide, options);
     RootList list;
     list.reserve(roots.size());
     for (const Complex root : roots) list.push_back({root.real(), root.imag()});
     for (auto i = std::ssize(roots) - 1; echo && i >= 0; i -= list[i].im == 0 ? 1 : 2) {
         echo(EchoOf(roots[i], ErrorOf(roots[i], roots, wide, options.uncertainty)));
     }
-    return list;
+    return {std::move(wide), options, std::move(roots), std::move(list)};
+}
+
+RootList FindPolynomialRoots(const Polynomial& p, const RootListener& echo,
+                             const RootOptions& options) {
+    return FindRoots(p, echo, options).stored;
 }
 
 Text RootEchoText(const RootEcho& echo, const NumberStyle& style) {

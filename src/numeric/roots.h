@@ -27,6 +27,8 @@ struct RootOptions {
     Extended uncertainty = Real48::Epsilon();
     /// A root is real unless |im| is above this share of |re|.
     Extended pairTolerance = 1e-5L;
+
+    friend bool operator==(const RootOptions&, const RootOptions&) = default;
 };
 
 /// A real root, or a conjugate pair, for the user's eyes.
@@ -45,7 +47,22 @@ struct RootEcho {
 /// Called once for each real root and once for each pair, in the order found.
 using RootListener = std::function<void(const RootEcho&)>;
 
+/// The roots of one polynomial, as found and as stored. The search is the costly part, so what it
+/// found is kept for whatever else needs the roots in full precision.
+struct FoundRoots {
+    /// Widened and trimmed, with the options of the search.
+    WidePolynomial polynomial;
+    RootOptions options;
+    /// In full range and precision.
+    std::vector<Complex> wide;
+    RootList stored;
+};
+
 /// A constant, zero included, has no roots. A root beyond the six-byte range stops at its end.
+FoundRoots FindRoots(const Polynomial& p, const RootListener& echo = {},
+                     const RootOptions& options = {});
+
+/// The stored roots alone.
 RootList FindPolynomialRoots(const Polynomial& p, const RootListener& echo = {},
                              const RootOptions& options = {});
 

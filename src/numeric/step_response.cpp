@@ -96,14 +96,16 @@ Text NoStepResponseText(NoStepResponse reason) {
                : "Нет h(t): степень числителя выше степени знаменателя"_cp;
 }
 
-Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function) {
+Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function,
+                                                         const FoundRoots& found) {
     const WidePolynomial denominator = Widened(function.Denominator());
     WidePolynomial numerator = Widened(function.Numerator());
     if (denominator.empty()) return NoStepResponse::ZeroDenominator;
     if (numerator.size() > denominator.size()) return NoStepResponse::NumeratorOfHigherDegree;
     for (Extended& coefficient : numerator) coefficient /= denominator.back();
 
-    const std::vector<Complex> poles = FindWideRoots(denominator);
+    const bool ours = found.polynomial == denominator && found.options == RootOptions{};
+    const std::vector<Complex> poles = ours ? found.wide : FindWideRoots(denominator);
     StepResponse response = {
         .noSteadyState = std::ranges::any_of(poles, [](Complex pole) { return pole.real() >= 0; }),
         .endTime = EndTimeOf(poles),
@@ -115,6 +117,10 @@ Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction&
         ExpandScatteredIfSmaller(response, denominator);
     }
     return response;
+}
+
+Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function) {
+    return PrepareStepResponse(function, FindRoots(function.Denominator()));
 }
 
 Real48 StepResponseAt(const StepResponse& response, Real48 t) {

@@ -58,8 +58,13 @@ enum class NoStepResponse { ZeroDenominator, NumeratorOfHigherDegree };
 /// For the user: what is wrong with the function, in one line of at most 60 characters.
 Text NoStepResponseText(NoStepResponse reason);
 
-/// Finds the poles itself, to more digits than a RootList holds. Leading zero coefficients do not
-/// count; a zero numerator gives h = 0.
+/// From the poles that FindRoots found of the function's denominator with the default options,
+/// in full precision, since a RootList holds too few digits. Poles of another polynomial are found
+/// again. Leading zero coefficients do not count; a zero numerator gives h = 0.
+Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function,
+                                                         const FoundRoots& found);
+
+/// Finds the poles itself.
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function);
 
 /// 0 before the step, at t < 0. A response that outgrows the six-byte range stops at its end.

@@ -80,6 +80,17 @@ TEST(Roots, HaveARealPartOnlyWhereTheCoefficientsShowOne) {
     ExpectRoots({{{0, 1}}, {{-1, 1}}, {-1}}, 1e-11L);
 }
 
+TEST(Roots, AreKeptInFullPrecisionBesideTheStoredList) {
+    const Extended root2 = std::sqrt(2.0L);
+    const FoundRoots found = FindRoots({-2, 0, 1});
+    EXPECT_THAT(found.stored, testing::UnorderedElementsAre(Root{root2, 0}, Root{-root2, 0}));
+    ASSERT_EQ(found.wide.size(), 2);
+    for (const Complex root : found.wide) {
+        EXPECT_LE(std::abs(std::abs(root) - root2), 2 * kWideEpsilon) << root;
+        EXPECT_EQ(root.imag(), 0);
+    }
+}
+
 TEST(Roots, OptionsSayWhatCanBeToldApart) {
     const WidePolynomial close = WideProduct({{-1}, {-1.000001L}});
     EXPECT_EQ(FindWideRoots(close)[0], FindWideRoots(close)[1]);

@@ -72,7 +72,8 @@ Extended SumOfLines(const std::vector<Text>& lines, Extended t) {
 void ExpectRightResponse(const Factors& zeros, const Factors& poles) {
     constexpr int kIntervals = 32;
     const auto function = TransferFunction::Of(Product(zeros), Product(poles));
-    const StepResponse response = *PrepareStepResponse(function);
+    // From the poles that were found for the list, which is how a caller prepares it.
+    const StepResponse response = *PrepareStepResponse(function, FindRoots(function.Denominator()));
     Extended fastest = 1;
     for (const Factor& pole : poles) fastest = std::max(fastest, std::abs(pole.root));
     const Extended interval = response.endTime.Wide() / kIntervals;
@@ -151,6 +152,20 @@ TEST(StepResponse, KeepsSlowLagsBehindAnIntegratorApartAtAnyTime) {
     const StepResponse response = ResponseOf({1}, Product({{0}, {-1e-9L, 3}}));
     for (const double t : {0.5, 10.0, 1000.0}) {
         EXPECT_NEAR(At(response, t) / (std::pow(t, 4) / 24), 1, 1e-6);
+    }
+}
+
+/// Poles found for another function, or with other options, would give another response.
+TEST(StepResponse, IsPreparedOnlyFromThePolesOfItsOwnDenominator) {
+    const Polynomial flat = Product({{{-1, 1e-3L}}});
+    const auto function = TransferFunction::Of({flat[0]}, flat);
+    const auto expected = [](Extended t) {
+        return 1 - std::exp(-t) * (std::cos(1e-3L * t) + std::sin(1e-3L * t) / 1e-3L);
+    };
+    for (const FoundRoots& poles :
+         {FindRoots(flat), FindRoots({1, 2.1, 1}), FindRoots(flat, {}, {.pairTolerance = 0.01L})}) {
+        const StepResponse response = *PrepareStepResponse(function, poles);
+        for (const double t : {0.5, 1.0, 3.0}) EXPECT_NEAR(At(response, t), expected(t), 1e-10);
     }
 }
 
