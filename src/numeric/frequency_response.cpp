@@ -39,13 +39,26 @@ std::vector<Complex> RootsForPhase(const WidePolynomial& p) {
     return roots;
 }
 
+/// The values of a function's numerator and denominator at one point.
+struct Values {
+    Complex above;
+    Complex below;
+};
+
+Values ValuesAt(const WidePolynomial& b, const WidePolynomial& a, Complex s) {
+    return {EvaluatePolynomialComplex(b, s), EvaluatePolynomialComplex(a, s)};
+}
+
 /// |b(s) / a(s)|; at a root of both, its limit.
-Real48 AmplitudeAt(const WidePolynomial& b, const WidePolynomial& a, Complex s) {
+Real48 AmplitudeAt(const WidePolynomial& b, const WidePolynomial& a, Complex s, Values values) {
     if (b.empty()) return 0;
-    const Extended above = Magnitude(EvaluatePolynomialComplex(b, s));
-    const Extended below = Magnitude(EvaluatePolynomialComplex(a, s));
+    const Extended above = Magnitude(values.above);
+    const Extended below = Magnitude(values.below);
     if (below > 0) return above / below;
-    return above > 0 ? Real48::Max() : AmplitudeAt(Derivative(b), Derivative(a), s);
+    if (above > 0) return Real48::Max();
+    const WidePolynomial slopeOfB = Derivative(b);
+    const WidePolynomial slopeOfA = Derivative(a);
+    return AmplitudeAt(slopeOfB, slopeOfA, s, ValuesAt(slopeOfB, slopeOfA, s));
 }
 
 }  // namespace
@@ -58,12 +71,12 @@ FrequencyResponse::FrequencyResponse(const TransferFunction& function)
 
 FrequencyPoint FrequencyResponse::FrequencyResponseAt(Real48 w) {
     const Complex s = {0, w.Wide()};
-    const Real48 amplitude = AmplitudeAt(numerator_, denominator_, s);
+    const Values values = ValuesAt(numerator_, denominator_, s);
+    const Real48 amplitude = AmplitudeAt(numerator_, denominator_, s, values);
     if (numerator_.empty() || denominator_.empty()) return {amplitude, 0};
 
     // The polynomials give the direction; only the roots know what happened since the last point.
-    const Complex direction = EvaluatePolynomialComplex(numerator_, s) *
-                              std::conj(EvaluatePolynomialComplex(denominator_, s));
+    const Complex direction = values.above * std::conj(values.below);
     const Extended unwound = PhaseOfFactors(w.Wide());
     const Extended phase = Principal(direction == Complex() ? unwound : std::arg(direction));
     if (!offset_) offset_ = NearestTurns(phase - unwound);

@@ -17,6 +17,12 @@ Complex Quotient(Complex a, Complex b) {
     return b == Complex() ? 0 : a * (std::conj(b) / std::norm(b));
 }
 
+/// A point with the value of p there, which the next test and the next step both need.
+struct Point {
+    Complex z;
+    Complex value;
+};
+
 /// The search for one root of a monic polynomial that has none at the origin.
 class NewtonRootIteration {
 public:
@@ -25,24 +31,32 @@ public:
 
     /// A real root has no imaginary part at all.
     Complex Run() const {
-        Complex z = Iterate(StartPoint());
-        for (int attempt = 1; attempt <= kMostRestarts && !IsRoot(z); ++attempt) {
-            const Complex other = Descend(std::polar<Extended>(InnerRadius(), attempt));
-            if (!(Residual(z) < Residual(other))) z = other;
+        Point point = Iterate(StartPoint());
+        for (int attempt = 1; attempt <= kMostRestarts && !IsRoot(point); ++attempt) {
+            const Point other = Descend(std::polar<Extended>(InnerRadius(), attempt));
+            if (!(Residual(point) < Residual(other))) point = other;
         }
-        z = Finish(z);
-        return IsReal(z) ? Finish(z.real()) : z;
+        point = Finish(point);
+        const Point onAxis = At(point.z.real());
+        return IsReal(point, onAxis) ? Finish(onAxis).z : point.z;
     }
 
 private:
-    Extended Residual(Complex z) const { return RelativeResidual(p_, z); }
-    bool IsRoot(Complex z) const { return Residual(z) <= noise_; }
-    Extended Height(Complex z) const { return std::norm(EvaluatePolynomialComplex(p_, z)); }
+    Point At(Complex z) const { return {z, EvaluatePolynomialComplex(p_, z)}; }
+    Extended Residual(const Point& point) const {
+        return RelativeResidual(p_, point.z, point.value);
+    }
+    bool IsRoot(const Point& point) const { return Residual(point) <= noise_; }
+    static Extended Height(const Point& point) { return std::norm(point.value); }
+    Complex StepFrom(const Point& point) const {
+        return Quotient(point.value, EvaluatePolynomialComplex(slope_, point.z));
+    }
 
     /// The way down to the axis is tested too: another root may lie right below a pair.
-    bool IsReal(Complex z) const {
-        const Extended level = 2 * std::max(noise_, Residual(z));
-        return Residual(z.real()) <= level && Residual({z.real(), z.imag() / 3}) <= level;
+    bool IsReal(const Point& point, const Point& onAxis) const {
+        const Extended level = 2 * std::max(noise_, Residual(point));
+        return Residual(onAxis) <= level &&
+               Residual(At({point.z.real(), point.z.imag() / 3})) <= level;
     }
 
     /// It decides the order in which the roots are found, and so listed.
@@ -63,44 +77,43 @@ private:
     }
 
     /// Full steps, which may also go round in a circle or astray.
-    Complex Iterate(Complex z) const {
+    Point Iterate(Complex z) const {
         for (int i = 0; i < kMostSteps; ++i) {
-            const Complex value = EvaluatePolynomialComplex(p_, z);
+            const Point point = At(z);
             const Extended level = noise_ * SumOfTermSizes(p_, Magnitude(z));
-            if (!(std::norm(value) > level * level)) break;
-            z -= Quotient(value, EvaluatePolynomialComplex(slope_, z));
+            if (!(std::norm(point.value) > level * level)) return point;
+            z -= StepFrom(point);
         }
-        return z;
+        return At(z);
     }
 
     /// Only steps that lower |p|, which has no minimum but at a root. A step that fails is halved
     /// and turned, to get off a saddle.
-    Complex Descend(Complex z) const {
+    Point Descend(Complex start) const {
         constexpr Complex kHalfTurned = {0.4L, 0.3L};
-        for (int i = 0; i < kMostSteps && !IsRoot(z); ++i) {
-            Complex step = NewtonStep(p_, slope_, z);
-            const Extended longest = 3 * Magnitude(z);
+        Point point = At(start);
+        for (int i = 0; i < kMostSteps && !IsRoot(point); ++i) {
+            Complex step = StepFrom(point);
+            const Extended longest = 3 * Magnitude(point.z);
             if (Magnitude(step) > longest) step *= longest / Magnitude(step);
-            const Extended height = Height(z);
-            for (int halvings = 0; !(Height(z - step) < height); ++halvings) {
-                if (halvings == kMostHalvings) return z;
+            Point next = At(point.z - step);
+            for (int halvings = 0; !(Height(next) < Height(point)); ++halvings) {
+                if (halvings == kMostHalvings) return point;
                 step *= kHalfTurned;
+                next = At(point.z - step);
             }
-            z -= step;
+            point = next;
         }
-        return z;
+        return point;
     }
 
-    Complex Finish(Complex z) const {
-        Extended height = Height(z);
+    Point Finish(Point point) const {
         for (int i = 0; i < kFinishingSteps; ++i) {
-            const Complex next = z - NewtonStep(p_, slope_, z);
-            const Extended nextHeight = Height(next);
-            if (!(nextHeight < height)) break;
-            z = next;
-            height = nextHeight;
+            const Point next = At(point.z - StepFrom(point));
+            if (!(Height(next) < Height(point))) break;
+            point = next;
         }
-        return z;
+        return point;
     }
 
     const WidePolynomial& p_;

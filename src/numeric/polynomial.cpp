@@ -76,7 +76,11 @@ Extended SumOfTermSizes(const WidePolynomial& p, Extended radius) {
 }
 
 Extended RelativeResidual(const WidePolynomial& p, Complex z) {
-    const Extended residual = Magnitude(EvaluatePolynomialComplex(p, z));
+    return RelativeResidual(p, z, EvaluatePolynomialComplex(p, z));
+}
+
+Extended RelativeResidual(const WidePolynomial& p, Complex z, Complex value) {
+    const Extended residual = Magnitude(value);
     return residual == 0 ? 0 : residual / SumOfTermSizes(p, Magnitude(z));
 }
 

@@ -39,6 +39,8 @@ Extended SumOfTermSizes(const WidePolynomial& p, Extended radius);
 /// |p(z)| as a share of SumOfTermSizes: the relative change of the coefficients that makes z a
 /// root.
 Extended RelativeResidual(const WidePolynomial& p, Complex z);
+/// The same, where p(z) is known already.
+Extended RelativeResidual(const WidePolynomial& p, Complex z, Complex value);
 
 /// p divided by FactorOf(root). The division runs from both ends and drops the remainder at the
 /// largest terms, where it matters least, so a root of any size can be taken out.
