@@ -70,7 +70,7 @@ void StoreResults(std::vector<OutputRecord>& outputs, const std::vector<OutputFu
         if (output == outputs.end()) {
             output = outputs.insert(outputs.begin(), {.letter = letter, .wantsStepTable = true});
         }
-        output->result = {function, ComputeRecommendedRanges(poles)};
+        output->result = {function, ComputeRecommendedRanges(poles.stored), poles};
     }
 }
 

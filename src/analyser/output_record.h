@@ -20,6 +20,9 @@ struct TableRange {
 struct OutputResult {
     TransferFunction function;
     RecommendedRanges recommended;
+    /// Of the function's denominator, as the calculation found them, so that the step response
+    /// need not search again.
+    FoundRoots poles;
     /// Each without values until its table has been computed.
     CurveArray step;
     CurveArray amplitude;

@@ -1,11 +1,24 @@
 #include "analyser/stored_names.h"
 
 namespace v2k::analyser {
+namespace {
+
+bool ExistsAsSpelled(const Path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
+}  // namespace
 
 Path LocateFile(TextView name, const Path& home) {
     const Path path = PathFromText(name);
     const Path here = FullPath(path, CurrentDirectory());
-    return ResolvePath(FileExists(here) ? here : FullPath(path, home));
+    const Path atHome = FullPath(path, home);
+    // Resolving a name that is not spelled exactly lists its directory, so each place is resolved
+    // once, and home is not resolved again when it is the current directory.
+    const Path resolvedHere = ResolvePath(here);
+    if (here == atHome || ExistsAsSpelled(resolvedHere)) return resolvedHere;
+    return ResolvePath(atHome);
 }
 
 std::optional<Text> StoredName(const Path& file, const Path& home, std::size_t longest) {
@@ -17,9 +30,6 @@ std::optional<Text> StoredName(const Path& file, const Path& home, std::size_t l
     return name && name->size() <= longest ? name : std::nullopt;
 }
 
-bool FileExists(const Path& file) {
-    std::error_code error;
-    return std::filesystem::exists(ResolvePath(file), error);
-}
+bool FileExists(const Path& file) { return ExistsAsSpelled(ResolvePath(file)); }
 
 }  // namespace v2k::analyser

@@ -38,7 +38,7 @@ Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
         if (progress.outputStarts) progress.outputStarts(output.letter);
         const std::optional<TransferFunction> function = FinalFunction(std::move(*list), progress);
         if (!function) return ReductionFailure::Unsolvable;
-        results.push_back({output.letter, *function, FindPolynomialRoots(function->Denominator())});
+        results.push_back({output.letter, *function, FindRoots(function->Denominator())});
     }
     return results;
 }

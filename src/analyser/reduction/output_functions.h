@@ -19,8 +19,8 @@ struct OutputFunction {
     /// Without common roots. The denominator is monic, unless that would pass the six-byte range.
     /// The order is at most 30, which is more than a file holds.
     TransferFunction function;
-    /// Fewer than the order when the function is improper.
-    RootList poles;
+    /// The roots of its denominator: fewer than the order when the function is improper.
+    FoundRoots poles;
 };
 
 enum class ReductionFailure {

@@ -44,7 +44,7 @@ TEST(Reduction, GivesEachOutputItsMonicFunctionAndPoles) {
     EXPECT_THAT(announced, testing::MatchesRegex("Y\\.+Z\\.+"));
     EXPECT_EQ(outputs->at(0).function, TransferFunction::Of({3}, {7, 1}));
     EXPECT_EQ(outputs->at(1).function, TransferFunction::Of({6}, {7, 1}));
-    EXPECT_EQ(outputs->at(1).poles, (RootList{{-7, 0}}));
+    EXPECT_EQ(outputs->at(1).poles.stored, (RootList{{-7, 0}}));
 }
 
 TEST(Reduction, IgnoresWhatLeadsElsewhereEvenIfThatHasNoSolution) {
@@ -61,7 +61,7 @@ TEST(Reduction, IgnoresWhatLeadsElsewhereEvenIfThatHasNoSolution) {
     ASSERT_TRUE(outputs);
     EXPECT_EQ(outputs->at(0).function, TransferFunction::Of({0}, {1}));
     EXPECT_EQ(outputs->at(1).function, TransferFunction::Of({0, 1}, {1}));
-    EXPECT_THAT(outputs->at(1).poles, testing::IsEmpty());
+    EXPECT_THAT(outputs->at(1).poles.stored, testing::IsEmpty());
 }
 
 TEST(Reduction, SaysWhyItCannot) {
@@ -88,7 +88,7 @@ TEST(Reduction, SaysWhyItCannot) {
 
 TEST(Reduction, StopsAboveOrderThirty) {
     const TransferFunction lag = TransferFunction::Of({1}, {1, 1});
-    EXPECT_EQ(ReducedChain(30, lag)->front().poles, RootList(30, {-1, 0}));
+    EXPECT_EQ(ReducedChain(30, lag)->front().poles.stored, RootList(30, {-1, 0}));
     EXPECT_FALSE(ReducedChain(31, lag));
 }
 
