@@ -43,8 +43,6 @@ Real48::Packed Real48::Pack() const {
     return bytes;
 }
 
-Real48 Sqrt(Real48 x) { return x > 0 ? std::sqrt(x.Wide()) : 0; }
-
 int RoundClamped(Extended x, int least, int most) {
     if (std::isnan(x)) return least;
     return static_cast<int>(std::clamp<Extended>(std::round(x), least, most));

@@ -80,9 +80,6 @@ private:
 
 constexpr Real48 Abs(Real48 x) { return x < 0 ? -x : x; }
 
-/// Zero for a negative x.
-Real48 Sqrt(Real48 x);
-
 /// The nearest integer, halves away from zero, kept within [least, most].
 int RoundClamped(Extended x, int least, int most);
 
