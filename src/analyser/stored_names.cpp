@@ -16,7 +16,7 @@ Path LocateFile(TextView name, const Path& home) {
     const Path atHome = FullPath(path, home);
     // Resolving a name that is not spelled exactly lists its directory, so each place is resolved
     // once, and home is not resolved again when it is the current directory.
-    const Path resolvedHere = ResolvePath(here);
+    Path resolvedHere = ResolvePath(here);
     if (here == atHome || ExistsAsSpelled(resolvedHere)) return resolvedHere;
     return ResolvePath(atHome);
 }
