@@ -30,14 +30,21 @@ function(v2k_library name)
     target_link_libraries(${name} PUBLIC ${arg_USES})
 endfunction()
 
+# v2k_link_as_program(target): links an executable the way the nine programs are linked.
+function(v2k_link_as_program target)
+    if(V2K_LINKS_STATICALLY)
+        target_link_options(${target} PRIVATE -static -Wl,--gc-sections)
+    endif()
+endfunction()
+
 # v2k_program(name [DYNAMIC] SOURCES ... USES ...): an executable in the bin folder.
 function(v2k_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "" "SOURCES;USES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_USES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${V2K_BIN})
-    if(V2K_LINKS_STATICALLY AND NOT arg_DYNAMIC)
-        target_link_options(${name} PRIVATE -static -Wl,--gc-sections)
+    if(NOT arg_DYNAMIC)
+        v2k_link_as_program(${name})
     endif()
     add_dependencies(programs ${name})
 endfunction()
