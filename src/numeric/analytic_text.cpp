@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "base/number_text.h"
 
@@ -15,6 +14,8 @@ namespace {
 constexpr Extended kUsualCancellation = 50;
 constexpr int kSamples = 50;
 constexpr int kMostDigits = 18;
+
+constexpr Extended kDegreesPerRadian = 57.3L;
 
 constexpr int kWindowBudget = 9;
 constexpr int kPrintoutBudget = 7;
@@ -95,10 +96,8 @@ public:
         return digits_ ? SignificantText(x, *digits_) : FormatReal(x, budget_, style_);
     }
 
-    /// The tables' round factor is too coarse where the last digits count.
-    Text Degrees(Extended radians) const {
-        return Number(radians * (digits_ ? 180 / std::numbers::pi_v<Extended> : 57.3L));
-    }
+    /// A radian is 57.3 degrees, as in the tables, whatever the digits: one reading for every line.
+    Text Degrees(Extended radians) const { return Number(radians * kDegreesPerRadian); }
 
 private:
     StepResponseTerms terms_;

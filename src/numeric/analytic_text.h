@@ -15,7 +15,7 @@ namespace v2k {
 /// more lines than poles, and a line may be longer than the window is wide.
 std::vector<Text> AnalyticWindowLines(const StepResponse& response);
 
-/// For the printer: "1.5*exp(-1t)*cos(2t+-28.65)+", the phase in degrees.
+/// For the printer: "1.5*exp(-1t)*cos(2t+-28.65)+", the phase in degrees of 57.3 a radian.
 std::vector<Text> AnalyticPrintoutLines(const StepResponse& response);
 
 }  // namespace v2k

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <numbers>
 
 #include "known_functions.h"
 #include "numeric/analytic_text.h"
@@ -37,8 +36,8 @@ public:
         if (Skip("*cos(")) {
             const Extended angle = Number() * t;
             EXPECT_TRUE(Skip(printout ? "t+" : "*t "));
-            value *=
-                std::cos(angle + Number() * (printout ? std::numbers::pi_v<Extended> / 180 : 1));
+            // The printout takes a radian for 57.3 degrees, as the tables do.
+            value *= std::cos(angle + Number() / (printout ? 57.3L : 1));
             EXPECT_TRUE(Skip(")"));
         }
         EXPECT_EQ(rest_, "+");
@@ -215,6 +214,19 @@ TEST(AnalyticText, ShowsOneTermForEachSimplePoleOrPair) {
     EXPECT_THAT(AnalyticWindowLines(ResponseOf({6}, {6, 11, 6, 1})),
                 ElementsAre("1*ex(0*t)+", "-1*ex(-3*t)+", "-3*ex(-1*t)+", "3*ex(-2*t)+"));
     EXPECT_EQ(AnalyticWindowLines(ResponseOf({1}, Product(Ladder(-1, -1, 14)))).size(), 15);
+}
+
+TEST(AnalyticText, PrintsEveryPhaseInTheTablesDegreesAndStillSumsToTheResponse) {
+    // 1.5625 / (s^2 + s + 1.25)^2, whose repeated pair widens the digits; h(t) by residues at 50
+    // digits, checked against a numerical inverse transform.
+    const std::vector<Text> lines =
+        AnalyticPrintoutLines(ResponseOf({1.5625}, {1.5625, 2.5, 3.5, 2, 1}));
+    for (const auto& [t, h] : {std::pair{1.0L, 0.041031128764235458L},
+                               {3.0L, 0.92918172464842052L},
+                               {7.0L, 0.92411823166552145L},
+                               {11.0L, 1.0314608343661769L}}) {
+        EXPECT_NEAR(SumOfLines(lines, t), h, 1e-5L) << "t = " << t;
+    }
 }
 
 TEST(AnalyticText, ShowsPowersOfTimeForRepeatedPoles) {
