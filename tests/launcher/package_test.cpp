@@ -1,6 +1,7 @@
 // The package as a whole: the real launcher with the real programs.
 #include <csignal>
 
+#include "launcher/automatic_drives.h"
 #include "numeric/transfer_function_file.h"
 #include "support/drive_equations.h"
 #include "support/fuzz.h"
@@ -53,31 +54,22 @@ protected:
 };
 
 TEST_F(Package, TheAutomaticModeSolvesTheDrivesEquations) {
-    const std::tuple<DriveData, std::vector<const char*>, FeedbackKind> cases[] = {
-        {DriveData(), {"по пункту 4"}, FeedbackKind::None},
-        {DriveWith(0.1, 1.1, 20), {"Обратные связи", "электродвигателя"}, FeedbackKind::MotorSpeed},
-        {DriveWith(0.1, 0.1, 5), {"Обратные связи", "первой"}, FeedbackKind::OutputSpeed},
-        {DriveWith(0.1, 0.1, 5), {"Обратные связи", "второй"}, FeedbackKind::OutputSpeedTwice},
-    };
-    for (auto [drive, choices, feedback] : cases) {
-        for (const RegulatorType type : {RegulatorType::P, RegulatorType::PI}) {
-            SCOPED_TRACE(choices.back() + std::string(", ") + ToUtf8(RegulatorName(type)));
-            drive.params.regulatorType = type;
-            Start(drive);
-            run->Click("Изменить настройки");
-            for (const char* choice : choices) run->Click(choice);
-            run->Press({Esc, Esc});
-            AnalyseAutomatically();
+    for (const AutomaticDrive& automatic : AutomaticDrives()) {
+        SCOPED_TRACE(automatic.Name());
+        Start(automatic.drive);
+        run->Click("Изменить настройки");
+        for (const char* choice : automatic.choices) run->Click(choice);
+        run->Press({Esc, Esc});
+        AnalyseAutomatically();
 
-            const DriveData tuned = *LoadDriveData(WorkFile("norma.v2k"));
-            ASSERT_EQ(tuned.params, drive.params);
-            ASSERT_EQ(tuned.feedbackKind, feedback);
-            ExpectResultsToSolveTheEquations(DriveSystem::OneMass, tuned);
-            ExpectResultsToSolveTheEquations(
-                tuned.HasFeedback() ? DriveSystem::Feedback : DriveSystem::TwoMass, tuned);
-            Quit();
-            EXPECT_EQ(run->Output(), "");
-        }
+        const DriveData tuned = *LoadDriveData(WorkFile("norma.v2k"));
+        ASSERT_EQ(tuned.params, automatic.drive.params);
+        ASSERT_EQ(tuned.feedbackKind, automatic.feedback);
+        ExpectResultsToSolveTheEquations(DriveSystem::OneMass, tuned);
+        ExpectResultsToSolveTheEquations(
+            tuned.HasFeedback() ? DriveSystem::Feedback : DriveSystem::TwoMass, tuned);
+        Quit();
+        EXPECT_EQ(run->Output(), "");
     }
 }
 
