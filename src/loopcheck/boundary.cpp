@@ -22,14 +22,14 @@ OrRefusal<BoundaryPoint> Bisect(DriveParameters drive, synthesis::Range range, C
         const Real48 C = drive.C = (holds.Wide() + fails.Wide()) / 2;
         const auto model = synthesis::DeriveDriveModel(drive);
         if (!model) return model.Error();
+        // A stiffness beyond the ends is never tested: what the condition does there would
+        // otherwise pass for a boundary inside the range.
+        if (C.Wide() > 1.1L * top || C.Wide() < 0.01L * dC) return BoundaryPoint{C, model->T12};
         const bool passes = test(*model);
         (passes ? held : failed) = true;
-        const bool outside = C.Wide() > 1.1L * top || C.Wide() < 0.01L * dC;
         const bool close = Abs(holds - fails).Wide() < dC / 2;
         const bool indivisible = C == holds || C == fails;
-        if (outside || indivisible || (passes && close)) {
-            return BoundaryPoint{C, model->T12, held && failed};
-        }
+        if (indivisible || (passes && close)) return BoundaryPoint{C, model->T12, held && failed};
         (passes ? holds : fails) = C;
     }
 }

@@ -30,11 +30,16 @@ TEST(Boundary, LiesWithinHalfAPixelOfTheExactOne) {
 TEST(Boundary, OfAConditionThatNeverTurnsIsAtAnEndOfTheSearch) {
     const ConditionTest always = [](const DriveModel&) { return true; };
     const ConditionTest never = [](const DriveModel&) { return false; };
+    // Turns only where the search has already given up, past 1.1 and below 0.01 of its ends.
+    const ConditionTest beyondTop = [](const DriveModel& m) { return m.C > 5600; };
+    const ConditionTest belowBottom = [](const DriveModel& m) { return m.C < 0.1; };
     const std::tuple<ConditionTest, Orientation, double> cases[] = {
         {always, Orientation::HoldsAbove, 6000. / 2048},
         {never, Orientation::HoldsAbove, 5625},
+        {beyondTop, Orientation::HoldsAbove, 5625},
         {always, Orientation::HoldsBelow, 5625},
         {never, Orientation::HoldsBelow, 6000. / 65536},
+        {belowBottom, Orientation::HoldsBelow, 6000. / 65536},
     };
     for (const auto& [test, orientation, C] : cases) {
         const BoundaryPoint point = Curve(test, orientation).front();

@@ -51,6 +51,16 @@ TEST(LoopCheck, DrawsNoBoundaryForAConditionThatNeverTurns) {
     EXPECT_EQ(program.Screen().LitPixels({500, 311, 60, 98}), 0);
 }
 
+TEST(LoopCheck, DrawsNoBoundaryWhereTheSearchGaveUp) {
+    const WorkDir dir;
+    Running program("V2Kkont", dir.With({"norma.v2k"}));
+    program.Press({Enter, Enter, Down, Enter, 'q'});
+    ASSERT_THAT(program.Screen(), Shows("Ty,c"));
+    // From x = 162, gamma = 4.5, the additional condition needs more than 1.1 of the largest C.
+    // Where the search stops, at C = 5625, T12 = sqrt(0.1·3.5 / (4.5·5625)) = 0.0037, row 336.
+    EXPECT_EQ(program.Screen().LitPixels({162, 326, 8, 20}), 0);
+}
+
 TEST(LoopCheck, RefusesRangesThatItCannotPlot) {
     const WorkDir dir;
     Running program("V2Kkont", dir.With({"norma.v2k"}));
