@@ -82,13 +82,24 @@ std::vector<Complex> FindWideRoots(const WidePolynomial& p, const RootOptions& o
 FoundRoots FindRoots(const Polynomial& p, const RootListener& echo, const RootOptions& options) {
     WidePolynomial wide = Widened(p);
     std::vector<Complex> roots = FindWideRoots(wide, options);
+    RootList list = StoredRoots(roots);
+    FoundRoots found = {std::move(wide), options, std::move(roots), std::move(list)};
+    EchoRoots(found, echo);
+    return found;
+}
+
+RootList StoredRoots(const std::vector<Complex>& roots) {
     RootList list;
     list.reserve(roots.size());
     for (const Complex root : roots) list.push_back({root.real(), root.imag()});
+    return list;
+}
+
+void EchoRoots(const FoundRoots& found, const RootListener& echo) {
+    const auto& [wide, options, roots, list] = found;
     for (auto i = std::ssize(roots) - 1; echo && i >= 0; i -= list[i].im == 0 ? 1 : 2) {
         echo(EchoOf(roots[i], ErrorOf(roots[i], roots, wide, options.uncertainty)));
     }
-    return {std::move(wide), options, std::move(roots), std::move(list)};
 }
 
 RootList FindPolynomialRoots(const Polynomial& p, const RootListener& echo,

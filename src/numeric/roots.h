@@ -62,6 +62,12 @@ struct FoundRoots {
 FoundRoots FindRoots(const Polynomial& p, const RootListener& echo = {},
                      const RootOptions& options = {});
 
+/// As six bytes hold them.
+RootList StoredRoots(const std::vector<Complex>& roots);
+
+/// Tells the listener of each root of `found`, with the digits that its options leave sure.
+void EchoRoots(const FoundRoots& found, const RootListener& echo);
+
 /// The stored roots alone.
 RootList FindPolynomialRoots(const Polynomial& p, const RootListener& echo = {},
                              const RootOptions& options = {});

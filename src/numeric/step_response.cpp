@@ -41,15 +41,12 @@ bool HasDelicateRepetition(const WidePolynomial& denominator, const std::vector<
     });
 }
 
-Real48 EndTimeOf(const std::vector<Complex>& poles) {
-    RootList list;
-    list.reserve(poles.size());
-    for (const Complex pole : poles) list.push_back({pole.real(), pole.imag()});
-    return ComputeRecommendedRanges(list).endTime;
-}
-
 /// Fills in what follows from the poles; the pole of the step itself comes first.
-void Expand(StepResponse& response, std::vector<Complex> poles) {
+void Expand(StepResponse& response, std::vector<Complex> poles, const RootOptions& options) {
+    response.noSteadyState =
+        std::ranges::any_of(poles, [](Complex pole) { return pole.real() >= 0; });
+    response.endTime = ComputeRecommendedRanges(StoredRoots(poles)).endTime;
+    response.poleOptions = options;
     poles.insert(poles.begin(), 0);
     response.transform.poles = std::move(poles);
     response.modes = ModesOf(response.transform);
@@ -64,7 +61,7 @@ void ExpandScatteredIfSmaller(StepResponse& response, const WidePolynomial& deno
     const Extended size = SumOfModes(response.modes, 0).size;
     if (size <= kMostCancellation * Abs(StepResponseAt(response, response.endTime)).Wide()) return;
     StepResponse scattered = response;
-    Expand(scattered, FindWideRoots(denominator, kExactCoefficients));
+    Expand(scattered, FindWideRoots(denominator, kExactCoefficients), kExactCoefficients);
     if (SumOfModes(scattered.modes, 0).size < size / kLeastGain) response = std::move(scattered);
 }
 
@@ -104,19 +101,33 @@ Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction&
     if (numerator.size() > denominator.size()) return NoStepResponse::NumeratorOfHigherDegree;
     for (Extended& coefficient : numerator) coefficient /= denominator.back();
 
-    const bool ours = found.polynomial == denominator && found.options == RootOptions{};
-    const std::vector<Complex> poles = ours ? found.wide : FindWideRoots(denominator);
-    StepResponse response = {
-        .noSteadyState = std::ranges::any_of(poles, [](Complex pole) { return pole.real() >= 0; }),
-        .endTime = EndTimeOf(poles),
-        .transform = {.numerator = std::move(numerator)}};
+    StepResponse response = {.transform = {.numerator = std::move(numerator)}};
+    const bool ours = found.polynomial == denominator;
+    if (ours && found.options == kExactCoefficients) {
+        // The choice below has been made already.
+        Expand(response, found.wide, kExactCoefficients);
+        return response;
+    }
+    const std::vector<Complex> poles =
+        ours && found.options == RootOptions{} ? found.wide : FindWideRoots(denominator);
     if (HasDelicateRepetition(denominator, poles)) {
-        Expand(response, FindWideRoots(denominator, kExactCoefficients));
+        Expand(response, FindWideRoots(denominator, kExactCoefficients), kExactCoefficients);
     } else {
-        Expand(response, poles);
+        Expand(response, poles, {});
         ExpandScatteredIfSmaller(response, denominator);
     }
     return response;
+}
+
+FoundRoots StepResponsePoles(const TransferFunction& function, FoundRoots found) {
+    const auto response = PrepareStepResponse(function, found);
+    if (!response) return found;
+    const std::vector<Complex>& withStep = response->transform.poles;
+    std::vector<Complex> poles(withStep.begin() + 1, withStep.end());
+    if (response->poleOptions == found.options && poles == found.wide) return found;
+    RootList stored = StoredRoots(poles);
+    return {Widened(function.Denominator()), response->poleOptions, std::move(poles),
+            std::move(stored)};
 }
 
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function) {

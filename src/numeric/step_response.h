@@ -45,6 +45,9 @@ struct StepResponse {
     /// The same sum, good up to the end time only, and there free of the cancellation between
     /// poles that are too slow to have shown yet.
     std::vector<Mode> earlyModes;
+    /// Of the search that found the poles: the rounding of the coefficients, or, where that would
+    /// take apart poles for one whose response differs visibly, none.
+    RootOptions poleOptions;
 
     /// Means nothing when there is no steady state.
     Real48 SteadyValue() const { return terms.front().amplitude; }
@@ -59,10 +62,16 @@ enum class NoStepResponse { ZeroDenominator, NumeratorOfHigherDegree };
 Text NoStepResponseText(NoStepResponse reason);
 
 /// From the poles that FindRoots found of the function's denominator with the default options,
-/// in full precision, since a RootList holds too few digits. Poles of another polynomial are found
-/// again. Leading zero coefficients do not count; a zero numerator gives h = 0.
+/// or that StepResponsePoles gave, in full precision, since a RootList holds too few digits.
+/// Poles of another polynomial are found again. Leading zero coefficients do not count; a zero
+/// numerator gives h = 0.
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function,
                                                          const FoundRoots& found);
+
+/// The poles from which PrepareStepResponse computes h(t), for whatever shows them: `found` as
+/// it is, or the roots of the coefficients as stored where those give another response. A list,
+/// a plane and the recommended ranges of these agree with h(t).
+FoundRoots StepResponsePoles(const TransferFunction& function, FoundRoots found);
 
 /// Finds the poles itself.
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function);

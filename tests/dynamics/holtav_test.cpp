@@ -143,6 +143,30 @@ TEST_F(Holtav, ListsTheStepResponseOverTheRecommendedRange) {
               "     5.5 0.995913\nHaч. знач.0\nУст. знач.1\n");
 }
 
+/// (s^2 + 2E-6 s + 1)^2 as six bytes hold it: 2 + 4E-12 becomes 2 + 2^-38, and the double pair
+/// splits. The roots of the stored coefficients, to 50 digits, are -1.3008409849E-6
+/// +-j0.99999999999915 and -6.9915901505E-7 +-j0.99999999999976.
+TEST_F(Holtav, ShowsThePolesFromWhichTheStepResponseIsComputed) {
+    dir_.Put("split.prf", FunctionFile({1}, {1, 4e-6, 2.000000000004, 4e-6, 1}));
+    Running& holtav = Start({"split.prf"});
+    EXPECT_THAT(
+        holtav.Screen().Picture({10, 3, 20, 2}),
+        testing::AnyOf("-1.3008E-6 +-j1\n-6.9916E-7 +-j1\n", "-6.9916E-7 +-j1\n-1.3008E-6 +-j1\n"));
+    // From the slowest pole: 5.5 / 6.99159E-7 = 7.87E6, and 30 * 6.99159E-7 = 2.10E-5.
+    holtav.Press(F3);
+    EXPECT_THAT(holtav.Screen(), Shows("7900000"));
+    holtav.Press({Esc, Esc});
+    holtav.Press(F5);
+    EXPECT_THAT(holtav.Screen(), Shows("2.1E-5"));
+    holtav.Press({Esc, Esc});
+    EXPECT_THAT(Printout("Корни"),
+                testing::AnyOf(" -1.3E-6+-j       1\r\n-6.99E-7+-j       1\r\n",
+                               "-6.99E-7+-j       1\r\n -1.3E-6+-j       1\r\n"));
+    const std::string formula = Printout("f(t)");
+    EXPECT_THAT(formula, HasSubstr("*exp(-1.3E-6t)"));
+    EXPECT_THAT(formula, HasSubstr("*exp(-7E-7t)"));
+}
+
 TEST_F(Holtav, ALongTableWaitsAfterEachPageAndKeepsOffTheMenuRow) {
     Running& holtav = Start({"lag.prf"});
     holtav.Press(F5);
