@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 constexpr int kDirectoryNumbers = 65536;
 constexpr std::size_t kLargestSchemeFile = 65536;
 
+/// TMP and TEMP are the names that the package has always read; TMPDIR is the host's own.
 Path ParentDirectory() {
-    for (const char* variable : {"TMP", "TEMP"}) {
+    for (const char* variable : {"TMP", "TEMP", "TMPDIR"}) {
         const char* const value = std::getenv(variable);
         if (value != nullptr && *value != '\0') return FullPath(value, StartDirectory());
     }

@@ -10,7 +10,7 @@ namespace v2k::launcher {
 
 class WorkDirectory {
 public:
-    /// Makes it under TMP, TEMP or the start directory, with the prepared schemes in it, and makes
+    /// Makes it under TMP, TEMP, TMPDIR or the start directory, with the prepared schemes in it, and makes
     /// it current. Throws a Failure when it cannot be made.
     WorkDirectory();
     WorkDirectory(const WorkDirectory&) = delete;

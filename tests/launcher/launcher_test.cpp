@@ -38,9 +38,13 @@ protected:
     }
 
     Running Start(const Arguments& arguments = {}, const std::string& tmp = "") const {
+        return Start(arguments, {{"TMP", tmp}, {"TEMP", ""}, {"TMPDIR", ""}});
+    }
+    Running Start(const Arguments& arguments,
+                  const std::map<std::string, std::string>& environment) const {
         return Running(bin / "V2KRUN", {.arguments = arguments,
                                         .directory = start.Root(),
-                                        .environment = {{"TMP", tmp}, {"TEMP", ""}}});
+                                        .environment = environment});
     }
 
     std::vector<std::string> Log() const { return SplitLines(bin.Get("log")); }
@@ -88,6 +92,29 @@ TEST_F(Launcher, TakesItsDataFileFromTheStartDirectoryAndKeepsItOverADeath) {
     EXPECT_EQ(Start({"my drive.v2k"}).ExitCode(), 0);
     const std::string run = "V2K.EXE " + (start / "my drive.v2k").string();
     EXPECT_THAT(Log(), ElementsAre(run + " h", run + " 0"));
+}
+
+TEST_F(Launcher, WorksUnderTmpElseTempElseTmpdirElseTheStartDirectory) {
+    const TempDir parents;
+    for (const char* name : {"tmp", "temp", "tmpdir"}) parents.Put(std::string(name) + "/.keep", "");
+    const std::string tmp = (parents / "tmp").string();
+    const std::string temp = (parents / "temp").string();
+    const std::string tmpdir = (parents / "tmpdir").string();
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {tmp, temp, tmpdir, tmp},
+        {"", temp, tmpdir, temp},
+        {"", "", tmpdir, tmpdir},
+        {"", "", "", start.Root().string()},
+    };
+    for (const auto& [tmpValue, tempValue, tmpdirValue, parent] : cases) {
+        bin.Put("log", "");
+        Synthesis({"dirname \"$PWD\" >> " + (bin / "log").string() + "; exit 1"});
+        EXPECT_EQ(Start({}, {{"TMP", tmpValue}, {"TEMP", tempValue}, {"TMPDIR", tmpdirValue}})
+                      .ExitCode(),
+                  0);
+        EXPECT_EQ(Log().at(1), parent) << tmpValue << ',' << tempValue << ',' << tmpdirValue;
+        EXPECT_THAT(start.Names(), IsEmpty());
+    }
 }
 
 TEST_F(Launcher, EndsWithALineWhenItCannotGoOn) {
