@@ -10,7 +10,6 @@ namespace v2k::console {
 namespace {
 
 constexpr int kFontHeight = 16;
-constexpr int kWholeShare = 256;
 
 constexpr std::array<Rgb, 16> kPalette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
@@ -85,14 +84,6 @@ void PaintNotice(Bitmap& bitmap, const Frame& frame) {
     }
 }
 
-Rgb Mix(Rgb first, Rgb second, Rgb share) {
-    const auto channels = [=](Rgb mask) {
-        return ((first & mask) * (kWholeShare - share) + (second & mask) * share) / kWholeShare &
-               mask;
-    };
-    return first == second ? first : channels(0xFF00FF) | channels(0x00FF00);
-}
-
 }  // namespace
 
 Bitmap PaintFrame(const Frame& frame) {
@@ -108,46 +99,26 @@ Rect PictureArea(Size window) {
     return {(window.width - width) / 2, (window.height - height) / 2, width, height};
 }
 
-Stretcher::Stretcher(const Bitmap& bitmap, Size size)
+Scaler::Scaler(const Bitmap& bitmap, Size size)
     : bitmap_(bitmap),
-      columns_(Taps(kLargestScreen.width, size.width)),
-      rows_(Taps(std::ssize(bitmap), size.height)),
-      mixed_(size.width) {}
-
-std::vector<Stretcher::Tap> Stretcher::Taps(int from, int to) {
-    std::vector<Tap> taps(to);
-    for (int i = 0; i < to; ++i) {
-        const int first = i * from / to;
-        const int overhang = std::max(0, (i + 1) * from - (first + 1) * to);
-        taps[i] = {first, overhang > 0 ? first + 1 : first, overhang * kWholeShare / from};
-    }
-    return taps;
+      columns_(size.width),
+      rowsFrom_(static_cast<int>(bitmap.size())),
+      rowsTo_(size.height),
+      pixels_(size.width) {
+    for (int x = 0; x < size.width; ++x) columns_[x] = Nearest(x, size.width, kLargestScreen.width);
 }
 
-bool Stretcher::RowIsSameIn(const Bitmap& other, int y) const {
-    const auto same = [&](int row) {
-        return std::memcmp(bitmap_[row].data(), other[row].data(), sizeof(BitmapRow)) == 0;
-    };
-    return same(rows_[y].first) && same(rows_[y].second);
+bool Scaler::RowIsSameIn(const Bitmap& other, int y) const {
+    const int row = Nearest(y, rowsTo_, rowsFrom_);
+    return std::memcmp(bitmap_[row].data(), other[row].data(), sizeof(BitmapRow)) == 0;
 }
 
-const std::vector<Rgb>& Stretcher::Widened(int source) {
-    WideRow& row = widened_[source % 2];
-    if (std::exchange(row.source, source) == source) return row.pixels;
-    const BitmapRow& colors = bitmap_[source];
-    row.pixels.resize(columns_.size());
-    std::ranges::transform(columns_, row.pixels.begin(), [&](const Tap& tap) {
-        return Mix(kPalette[colors[tap.first]], kPalette[colors[tap.second]], tap.share);
-    });
-    return row.pixels;
-}
-
-std::span<const Rgb> Stretcher::Row(int y) {
-    const Tap tap = rows_[y];
-    if (tap.share == 0) return Widened(tap.first);
-    std::ranges::transform(Widened(tap.first), Widened(tap.second), mixed_.begin(),
-                           [=](Rgb upper, Rgb lower) { return Mix(upper, lower, tap.share); });
-    return mixed_;
+std::span<const Rgb> Scaler::Row(int y) {
+    const int row = Nearest(y, rowsTo_, rowsFrom_);
+    if (std::exchange(source_, row) == row) return pixels_;
+    const BitmapRow& colors = bitmap_[row];
+    std::ranges::transform(columns_, pixels_.begin(), [&](int x) { return kPalette[colors[x]]; });
+    return pixels_;
 }
 
 }  // namespace v2k::console

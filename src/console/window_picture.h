@@ -1,4 +1,4 @@
-// A frame as the window shows it: first in its own pixels, then stretched to the window's.
+// A frame as the window shows it: first in its own pixels, then scaled to the window's.
 #pragma once
 
 #include <span>
@@ -19,37 +19,29 @@ Bitmap PaintFrame(const Frame& frame);
 /// The largest 4:3 area in the middle of a window.
 Rect PictureArea(Size window);
 
-/// Stretches by any factor and keeps strokes even: a pixel that straddles two mixes their colours.
-class Stretcher {
+/// Scales by any factor to nearest neighbours: every window pixel takes the colour of the screen
+/// pixel under its middle, so the picture holds only the palette's colours.
+class Scaler {
 public:
-    Stretcher(const Bitmap& bitmap, Size size);
+    Scaler(const Bitmap& bitmap, Size size);
 
-    /// Whether a row of the stretched picture would be the same for another bitmap of this height.
+    /// Whether a row of the scaled picture would be the same for another bitmap of this height.
     bool RowIsSameIn(const Bitmap& other, int y) const;
-    /// Valid until the next call; fastest from the top down.
+    /// Valid until the next call.
     std::span<const Rgb> Row(int y);
 
+    /// The pixel of `length` pixels under the middle of pixel `i` of `to`.
+    static int Nearest(int i, int to, int length) { return (2 * i + 1) * length / (2 * to); }
+
 private:
-    /// The two source pixels under a stretched one, and the second's share in 256ths.
-    struct Tap {
-        int first = 0;
-        int second = 0;
-        int share = 0;
-    };
-    struct WideRow {
-        int source = -1;
-        std::vector<Rgb> pixels;
-    };
-
-    static std::vector<Tap> Taps(int from, int to);
-    const std::vector<Rgb>& Widened(int source);
-
     const Bitmap& bitmap_;
-    std::vector<Tap> columns_;
-    std::vector<Tap> rows_;
-    /// The last even and the last odd source row.
-    std::array<WideRow, 2> widened_;
-    std::vector<Rgb> mixed_;
+    /// The screen column under each column of the window.
+    std::vector<int> columns_;
+    int rowsFrom_;
+    int rowsTo_;
+    /// The screen row last scaled, and its pixels.
+    int source_ = -1;
+    std::vector<Rgb> pixels_;
 };
 
 }  // namespace v2k::console

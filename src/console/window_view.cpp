@@ -13,14 +13,14 @@
 namespace v2k::console {
 namespace {
 
-/// A whole number of half screens that leaves some of the desktop free.
+/// The largest whole multiple of the widest screen that leaves room for a title bar, so that
+/// every screen column becomes the same number of window columns.
 Size FirstWindowSize() {
-    const Size step = {kLargestScreen.width / 2, kLargestScreen.height / 2};
     SDL_Rect desktop = {};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const int steps =
-        std::max(2, std::min(desktop.w * 9 / 10 / step.width, desktop.h * 9 / 10 / step.height));
-    return {steps * step.width, steps * step.height};
+    const int times = std::max(
+        1, std::min(desktop.w / kLargestScreen.width, desktop.h * 19 / 20 / kLargestScreen.height));
+    return {times * kLargestScreen.width, times * kLargestScreen.height};
 }
 
 std::uint8_t ButtonOf(const SDL_MouseButtonEvent& event) {
@@ -73,11 +73,11 @@ private:
         const bool afresh = std::exchange(area_, area) != area || before.size() != bitmap_.size();
         SDL_Rect changed = afresh ? surface->clip_rect : SDL_Rect{};
         if (afresh) SDL_FillRect(surface, nullptr, 0);
-        Stretcher stretcher(bitmap_, {area.width, area.height});
+        Scaler scaler(bitmap_, {area.width, area.height});
         for (int y = 0; y < area.height; ++y) {
-            if (!afresh && stretcher.RowIsSameIn(before, y)) continue;
+            if (!afresh && scaler.RowIsSameIn(before, y)) continue;
             const SDL_Rect row = {area.x, area.y + y, area.width, 1};
-            PutRow(*surface, {row.x, row.y}, stretcher.Row(y));
+            PutRow(*surface, {row.x, row.y}, scaler.Row(y));
             SDL_UnionRect(&changed, &row, &changed);
         }
         if (changed.h > 0) SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
@@ -121,7 +121,7 @@ private:
     Point PixelUnder(Point spot) const {
         const Size screen = ScreenSize(mode_);
         const auto along = [](int offset, int length, int pixels) {
-            return std::clamp((2 * offset + 1) * pixels / (2 * length), 0, pixels - 1);
+            return std::clamp(Scaler::Nearest(offset, length, pixels), 0, pixels - 1);
         };
         return {along(spot.x - area_.x, area_.width, screen.width),
                 along(spot.y - area_.y, area_.height, screen.height)};

@@ -88,6 +88,23 @@ void Desktop::CloseWindow() const {
     client_->Send(event);
 }
 
+Size Desktop::WindowSize() const {
+    XWindowAttributes attributes = {};
+    XGetWindowAttributes(client_->display, client_->window, &attributes);
+    return {attributes.width, attributes.height};
+}
+
+std::set<unsigned long> Desktop::Colors() const {
+    const Size size = WindowSize();
+    XImage* const image = XGetImage(client_->display, client_->window, 0, 0, size.width,
+                                    size.height, AllPlanes, ZPixmap);
+    std::set<unsigned long> colors;
+    ForEachPoint({0, 0, size.width, size.height},
+                 [&](Point p) { colors.insert(XGetPixel(image, p.x, p.y)); });
+    XDestroyImage(image);
+    return colors;
+}
+
 int Desktop::Count(unsigned long color, Rect area) const {
     XImage* const image = XGetImage(client_->display, client_->window, area.x, area.y, area.width,
                                     area.height, AllPlanes, ZPixmap);

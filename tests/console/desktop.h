@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "base/geometry.h"
 #include "console/host.h"
@@ -30,6 +31,9 @@ public:
 
     /// The pixels of this colour, 0xRRGGBB, in an area of the window.
     int Count(unsigned long color, Rect area) const;
+    /// Every colour that the window shows.
+    std::set<unsigned long> Colors() const;
+    Size WindowSize() const;
 
 private:
     struct Client;

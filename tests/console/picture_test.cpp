@@ -115,16 +115,43 @@ TEST(WindowPicture, ShowsTheCursorInItsShape) {
     }
 }
 
-TEST(WindowPicture, StretchingKeepsTheWeightOfEveryStroke) {
-    for (const int x : {100, 101}) {
-        Bitmap bitmap(480);
-        bitmap[x][x] = kWhite;
-        Stretcher stretcher(bitmap, {960, 720});
-        double weight = 0;
-        for (int y = 0; y < 720; ++y) {
-            for (const Rgb pixel : stretcher.Row(y)) weight += (pixel & 0xFF) / 255.0;
+/// The lengths of the runs of equal pixels along a line.
+std::vector<int> Runs(const std::vector<Rgb>& line) {
+    std::vector<int> runs = {1};
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (line[i] == line[i - 1]) {
+            ++runs.back();
+        } else {
+            runs.push_back(1);
         }
-        EXPECT_NEAR(weight, 1.5 * 1.5, 0.02);
+    }
+    return runs;
+}
+
+TEST(WindowPicture, ScalesEveryPixelToAWholeBlockOfItsOwnColour) {
+    for (const int height : {400, 350, 200}) {
+        // Every neighbour of a pixel has another colour.
+        Bitmap bitmap(height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < kLargestScreen.width; ++x)
+                bitmap[y][x] = (x + y) % 2 ? kWhite : kBlue;
+        }
+        for (const Size size : {Size{640, 480}, {960, 720}, {1001, 751}, {1280, 960}}) {
+            Scaler scaler(bitmap, size);
+            std::vector<Rgb> across(scaler.Row(0).begin(), scaler.Row(0).end());
+            std::vector<Rgb> down;
+            for (int y = 0; y < size.height; ++y) down.push_back(scaler.Row(y)[0]);
+            for (const auto& [line, from] :
+                 {std::pair{across, kLargestScreen.width}, {down, height}}) {
+                const std::vector<int> runs = Runs(line);
+                EXPECT_EQ(std::ssize(runs), from) << height << " to " << size.width;
+                const int to = std::ssize(line);
+                EXPECT_GE(std::ranges::min(runs), to / from);
+                EXPECT_LE(std::ranges::max(runs), (to + from - 1) / from);
+                EXPECT_TRUE(std::ranges::all_of(
+                    line, [](Rgb p) { return p == 0xFFFFFF || p == 0x0000AA; }));
+            }
+        }
     }
 }
 

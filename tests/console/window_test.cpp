@@ -1,6 +1,7 @@
 // The real console in a window.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "console/desktop.h"
@@ -89,6 +90,32 @@ TEST_F(InWindow, ClosingItEndsEveryProgram) {
 TEST_F(InWindow, ClosesWhenTheProgramIsKilled) {
     kill(desktop_.Demo().Pid(), SIGKILL);
     EXPECT_TRUE(AllEnd());
+}
+
+TEST(InAWindowOfAnySize, ShowsOnlyThePalettesColours) {
+    const std::set<unsigned long> palette = {
+        0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+        0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    const auto onlyPalette = [&](const std::set<unsigned long>& colors) {
+        return std::ranges::includes(palette, colors);
+    };
+    Desktop desktop({1400, 1050});
+    EXPECT_EQ(desktop.WindowSize(), (Size{1280, 960})) << "two window pixels to a screen pixel";
+    for (const char* size : {"", "1001 777"}) {
+        if (*size != '\0') {
+            desktop.Do(std::string("windowsize %w ") + size);
+            ASSERT_TRUE(Eventually([&] { return desktop.WindowSize() == Size{1001, 777}; }));
+        }
+        desktop.Do("key F4");
+        EXPECT_TRUE(Eventually([&] { return desktop.Colors() == palette; }))
+            << "the text screen shows each colour once, and no mixture: " << size;
+        desktop.Do("key F2");
+        EXPECT_TRUE(Eventually([&] {
+            const std::set<unsigned long> colors = desktop.Colors();
+            return !colors.contains(kBlue) && colors.contains(kWhite) && onlyPalette(colors);
+        })) << "the graph: "
+            << size;
+    }
 }
 
 TEST(WithoutScreen, SaysSoInOneLine) {

@@ -42,9 +42,9 @@ protected:
     }
     Running Start(const Arguments& arguments,
                   const std::map<std::string, std::string>& environment) const {
-        return Running(bin / "V2KRUN", {.arguments = arguments,
-                                        .directory = start.Root(),
-                                        .environment = environment});
+        return Running(
+            bin / "V2KRUN",
+            {.arguments = arguments, .directory = start.Root(), .environment = environment});
     }
 
     std::vector<std::string> Log() const { return SplitLines(bin.Get("log")); }
@@ -96,7 +96,8 @@ TEST_F(Launcher, TakesItsDataFileFromTheStartDirectoryAndKeepsItOverADeath) {
 
 TEST_F(Launcher, WorksUnderTmpElseTempElseTmpdirElseTheStartDirectory) {
     const TempDir parents;
-    for (const char* name : {"tmp", "temp", "tmpdir"}) parents.Put(std::string(name) + "/.keep", "");
+    for (const char* name : {"tmp", "temp", "tmpdir"})
+        parents.Put(std::string(name) + "/.keep", "");
     const std::string tmp = (parents / "tmp").string();
     const std::string temp = (parents / "temp").string();
     const std::string tmpdir = (parents / "tmpdir").string();
@@ -109,9 +110,9 @@ TEST_F(Launcher, WorksUnderTmpElseTempElseTmpdirElseTheStartDirectory) {
     for (const auto& [tmpValue, tempValue, tmpdirValue, parent] : cases) {
         bin.Put("log", "");
         Synthesis({"dirname \"$PWD\" >> " + (bin / "log").string() + "; exit 1"});
-        EXPECT_EQ(Start({}, {{"TMP", tmpValue}, {"TEMP", tempValue}, {"TMPDIR", tmpdirValue}})
-                      .ExitCode(),
-                  0);
+        EXPECT_EQ(
+            Start({}, {{"TMP", tmpValue}, {"TEMP", tempValue}, {"TMPDIR", tmpdirValue}}).ExitCode(),
+            0);
         EXPECT_EQ(Log().at(1), parent) << tmpValue << ',' << tempValue << ',' << tmpdirValue;
         EXPECT_THAT(start.Names(), IsEmpty());
     }
