@@ -7,8 +7,8 @@
 namespace v2k::console {
 namespace {
 
-/// Nine tenths of the true size, which leaves the margins that an office printer needs.
-constexpr float kPointsPerInch = 72 * 0.9F;
+/// The printer's own size: a line of 8 inches lies on an A4 sheet with a little to spare.
+constexpr float kPointsPerInch = 72;
 
 float Across(int dots) { return dots * kPointsPerInch / kPageResolution.width; }
 float Down(int dots) { return dots * kPointsPerInch / kPageResolution.height; }

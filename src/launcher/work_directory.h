@@ -10,8 +10,8 @@ namespace v2k::launcher {
 
 class WorkDirectory {
 public:
-    /// Makes it under TMP, TEMP, TMPDIR or the start directory, with the prepared schemes in it, and makes
-    /// it current. Throws a Failure when it cannot be made.
+    /// Makes it under TMP, TEMP, TMPDIR or the start directory, with the prepared schemes in it,
+    /// and makes it current. Throws a Failure when it cannot be made.
     WorkDirectory();
     WorkDirectory(const WorkDirectory&) = delete;
     WorkDirectory& operator=(const WorkDirectory&) = delete;

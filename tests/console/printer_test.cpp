@@ -124,24 +124,38 @@ TEST(DotPrinter, SurvivesDamagedPrintFiles) {
     });
 }
 
-TEST(Spooler, SavesPagesThatAViewerShowsBlackOnWhite) {
-    const TempDir directory;
-    Spooler spooler(directory.Root());
-    Bytes square = "Первая\f\033A\x08"_cp;
-    for (int band = 0; band < 9; ++band) square += Image('K', 60, '\xFF') + "\r\n";
-    spooler.Print(square);
-    spooler.FinishJob();
-    std::istringstream picture(test::OutputOf("pdftoppm -gray -r 100 -f 2 -l 2 " +
-                                              test::Quoted(directory / "v2k-print-001.pdf")));
+/// The inked rectangle of a page of a PDF seen at 100 dots to the inch, and the page's size.
+std::pair<Rect, Size> InkOnPage(const Path& pdf, int page) {
+    std::istringstream picture(test::OutputOf("pdftoppm -gray -r 100 -f " + std::to_string(page) +
+                                              " -l " + std::to_string(page) + ' ' +
+                                              test::Quoted(pdf)));
     std::string word;
     Size size;
     picture >> word >> size.width >> size.height >> word;
     const std::string greys = picture.str().substr(1 + picture.tellg());
-    EXPECT_EQ(size, (Size{827, 1170})) << "A4";
-    const Rect ink = InkBox(size, [&](Point p) { return greys.at(p.y * size.width + p.x) == 0; });
-    EXPECT_NEAR(ink.width, 90, 2) << "an inch, at nine tenths";
-    EXPECT_NEAR(ink.height, 90, 2);
-    EXPECT_NEAR(ink.x, (827 - 720) / 2.0, 2);
+    return {InkBox(size, [&](Point p) { return greys.at(p.y * size.width + p.x) == 0; }), size};
+}
+
+TEST(Spooler, SavesPagesThatAViewerShowsBlackOnWhiteAtTheirPrintedSize) {
+    const TempDir directory;
+    Spooler spooler(directory.Root());
+    Bytes square = "\033A\x08"_cp;
+    for (int band = 0; band < 9; ++band) square += Image('K', 60, '\xFF') + "\r\n";
+    const Text bar(80, U'█'_cp);
+    // Ten characters to the inch, or 120 to 7 inches condensed; 240 columns to the inch in 'Z'.
+    const std::vector<std::pair<Bytes, double>> inches = {{square, 1},
+                                                          {bar, 8},
+                                                          {"\x0F" + Text(120, U'█'_cp) + "\x12", 7},
+                                                          {Image('Z', 480, '\xFF'), 2}};
+    for (const auto& [bytes, width] : inches) spooler.Print(bytes + "\f");
+    spooler.FinishJob();
+    for (int page = 1; page <= std::ssize(inches); ++page) {
+        const auto [ink, size] = InkOnPage(directory / "v2k-print-001.pdf", page);
+        EXPECT_EQ(size, (Size{827, 1170})) << "A4";
+        EXPECT_NEAR(ink.width, 100 * inches[page - 1].second, 2) << page;
+        EXPECT_NEAR(ink.x, (827 - 800) / 2.0, 2) << "an 8-inch line in the middle: " << page;
+    }
+    EXPECT_NEAR(InkOnPage(directory / "v2k-print-001.pdf", 1).first.height, 100, 2);
 }
 
 TEST(Spooler, NeedsInkAndNeverOverwrites) {
