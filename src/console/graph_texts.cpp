@@ -118,20 +118,32 @@ bool HasRoom(const Tiles& tiles, Point at, int length) {
            ShareOf(Content::Words, tiles, at, length) == 0;
 }
 
+/// Away from its own row a label would read as part of a line of text there, so it keeps its own
+/// length clear of words on either side.
+bool JoinsNoLine(const Tiles& tiles, Point at, int length) {
+    return ShareOf(Content::Words, tiles, at - Point{length, 0}, 3 * length) == 0;
+}
+
 /// A number marks a place on an axis and may not stray; words make way downwards, keeping order.
 std::vector<int> RowShifts(const Label& label) {
     if (label.IsNumber()) return {0, 1};
     return {0, 1, 2, 3, 4, 5, 6, -1, -2, -3};
 }
 
-std::optional<Point> FindRoom(const Tiles& tiles, const Label& label, Size screen) {
+Point Home(const Tiles& tiles, const Label& label, Size screen) {
+    const Point home = tiles.Over(label.anchor, screen);
+    return {std::min(home.x, tiles.Area().width - static_cast<int>(std::ssize(label.text))),
+            home.y};
+}
+
+std::optional<Point> FindRoom(const Tiles& tiles, const Label& label, Point home) {
     const int length = std::ssize(label.text);
-    Point home = tiles.Over(label.anchor, screen);
-    home.x = std::min(home.x, tiles.Area().width - length);
     for (const int down : RowShifts(label)) {
         for (const int right : {0, 1, -1, 2, -2}) {
             const Point at = home + Point{right, down};
-            if (HasRoom(tiles, at, length)) return at;
+            if (HasRoom(tiles, at, length) && (down == 0 || JoinsNoLine(tiles, at, length))) {
+                return at;
+            }
         }
     }
     return std::nullopt;
@@ -144,14 +156,40 @@ void Write(Tiles& tiles, Point at, const Label& label) {
     }
 }
 
+void Erase(Tiles& tiles, const Tiles& unlabelled, Point at, const Label& label) {
+    ForEachPoint({at.x, at.y, static_cast<int>(std::ssize(label.text)), 1},
+                 [&](Point p) { tiles[p] = unlabelled[p]; });
+}
+
 /// A label that shares its row with a level axis would hide the roots on it, so it steps down.
 void UncoverAxis(Tiles& tiles, const Tiles& unlabelled, Point at, const Label& label) {
     const int length = std::ssize(label.text);
     const Point below = at + Point{0, 1};
     if (ShareOf(Content::Stroke, unlabelled, at, length) < 1) return;
-    if (!HasRoom(tiles, below, length)) return;
-    ForEachPoint({at.x, at.y, length, 1}, [&](Point p) { tiles[p] = unlabelled[p]; });
+    if (!HasRoom(tiles, below, length) || !JoinsNoLine(tiles, below, length)) return;
+    Erase(tiles, unlabelled, at, label);
     Write(tiles, below, label);
+}
+
+struct Placed {
+    Point at;
+    Label label;
+    /// Off the row that it belongs to.
+    bool moved = false;
+};
+
+/// A label that has moved into a row gives way to those that belong there, which would otherwise
+/// read as one line with it.
+void MakeWayFor(Tiles& tiles, const Tiles& unlabelled, std::vector<Placed>& placed,
+                const Placed& home) {
+    std::erase_if(placed, [&](const Placed& other) {
+        const int length = std::ssize(other.label.text);
+        const bool joins = other.moved && other.at.y == home.at.y &&
+                           home.at.x + std::ssize(home.label.text) >= other.at.x - length &&
+                           home.at.x <= other.at.x + 2 * length;
+        if (joins) Erase(tiles, unlabelled, other.at, other.label);
+        return joins;
+    });
 }
 
 }  // namespace
@@ -181,14 +219,17 @@ void WriteCellTexts(const Frame& frame, Tiles& tiles) {
 
 void WriteLabels(const Frame& frame, Tiles& tiles) {
     const Tiles unlabelled = tiles;
-    std::vector<std::pair<Point, Label>> placed;
+    std::vector<Placed> placed;
     for (const Label& label : VisibleLabels(frame)) {
-        if (const auto room = FindRoom(tiles, label, ScreenSize(frame.mode))) {
-            Write(tiles, *room, label);
-            placed.emplace_back(*room, label);
-        }
+        const Point home = Home(tiles, label, ScreenSize(frame.mode));
+        const auto room = FindRoom(tiles, label, home);
+        if (!room) continue;
+        const Placed here = {*room, label, room->y != home.y};
+        if (!here.moved) MakeWayFor(tiles, unlabelled, placed, here);
+        Write(tiles, here.at, label);
+        placed.push_back(here);
     }
-    for (const auto& [at, label] : placed) UncoverAxis(tiles, unlabelled, at, label);
+    for (const auto& [at, label, moved] : placed) UncoverAxis(tiles, unlabelled, at, label);
 }
 
 }  // namespace v2k::console

@@ -87,6 +87,23 @@ TEST(TerminalPicture, ANumberUnderAnAxisHidesNoPointOnIt) {
     EXPECT_EQ(Picture(LayOutFrame(frame, kSmallest), {0, 0, 6, 2}), "⠉⠉⠛⠉⠉⠉\n -10  \n");
 }
 
+TEST(TerminalPicture, ALabelThatMustMoveJoinsNoLineOfText) {
+    // Each text is drawn into the terminal row that its comment names.
+    const Frame frame = Drawn(VideoMode::Vga640x480, [] {
+        Line({0, 200}, {639, 200});                     // 10
+        OutTextXY({320, 198}, "16.20");                 // 10, columns 40-44
+        OutTextXY({160, 219}, "Основное условие"_cp);   // 11, columns 20-35
+        OutTextXY({240, 236}, "Q - другой график"_cp);  // 12, columns 30-46
+        OutTextXY({304, 236}, "gone");                  // 12, where it cannot stay
+        OutTextXY({360, 250}, "V - выход"_cp);          // 13, columns 45-53
+    });
+    const Tiles tiles = LayOutFrame(frame, kSmallest);
+    const auto row = [&](int y) { return Picture(tiles, {0, y, 80, 1}); };
+    EXPECT_THAT(row(10), HasSubstr("16.20"));
+    EXPECT_THAT(row(11), Not(HasSubstr("16.20")));
+    EXPECT_THAT(Picture(tiles, tiles.Area()), Not(HasSubstr("gone")));
+}
+
 TEST(TerminalPicture, CellTextOnAGraphStaysContiguousAtAnySize) {
     const Frame frame = Drawn(VideoMode::Cga640x200, [] {
         OutTextXY({330, 88}, "77");
