@@ -98,12 +98,18 @@ void ShowAnalyticResponse(const OutputRecord& output) {
     constexpr std::size_t kLinesPerPage = 21;
     const auto response = StepResponseOf(output);
     if (!response) return;
+    const auto [terms, seriesEnd] = AnalyticWindowLines(*response);
+    // A series holds over a range of times only, which every page says on its last line.
+    const std::size_t termsPerPage = kLinesPerPage - (seriesEnd ? 1 : 0);
     std::vector<std::vector<Text>> pages;
-    for (const Text& term : AnalyticWindowLines(*response)) {
+    for (const Text& term : terms) {
         for (const Text& line : WrapLines(term, kWidth)) {
-            if (pages.empty() || pages.back().size() == kLinesPerPage) pages.emplace_back();
+            if (pages.empty() || pages.back().size() == termsPerPage) pages.emplace_back();
             pages.back().push_back(line);
         }
+    }
+    if (seriesEnd) {
+        for (auto& page : pages) page.push_back(SeriesEndText(*seriesEnd));
     }
     for (const auto& page : pages) {
         if (ShowFormulaPage(StepTitle(output), page, kWidth) == key::Esc) return;

@@ -51,7 +51,10 @@ void PrintStepTable(Workspace& work) {
 }
 
 void PrintAnalyticStepResponse(Workspace& work) {
-    if (RequireStepTable(work)) Print(work, AnalyticPrintoutLines(work.stepTable->response));
+    if (!RequireStepTable(work)) return;
+    auto [lines, seriesEnd] = AnalyticPrintoutLines(work.stepTable->response);
+    if (seriesEnd) lines.push_back(SeriesEndText(*seriesEnd));
+    Print(work, lines);
 }
 
 void PrintFrequencyTable(Workspace& work) {

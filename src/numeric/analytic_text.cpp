@@ -13,7 +13,14 @@ namespace {
 /// Terms up to this many times the response itself are shown in the usual room.
 constexpr Extended kUsualCancellation = 50;
 constexpr int kSamples = 50;
-constexpr int kMostDigits = 18;
+
+/// A term found from the poles by residues is off by at most this share of its size, as is the
+/// sum of the terms,
+constexpr Extended kTermError = 64 * kWideEpsilon;
+/// so this many significant digits of a term are true: the largest count whose last digit's half
+/// unit is still above that error.
+constexpr int kTrueDigits = 17;
+static_assert(kTermError <= 0.5e-16L && kTermError > 0.5e-17L);
 
 constexpr Extended kDegreesPerRadian = 57.3L;
 
@@ -26,21 +33,17 @@ struct Extent {
     Extended peak = 0;
     /// Of the sum of the terms' sizes.
     Extended size = 0;
-    /// Of the difference between the sum of the terms and h(t).
-    Extended error = 0;
+
+    /// How many times the terms outweigh the response.
+    Extended Cancellation() const { return peak > 0 ? std::max(size / peak, 1.0L) : 1; }
 };
 
 Extent ExtentOf(const StepResponse& response, const std::vector<Mode>& modes) {
     Extent extent;
     for (int i = 0; i <= kSamples; ++i) {
         const Real48 t = response.endTime.Wide() * i / kSamples;
-        const Real48 h = StepResponseAt(response, t);
-        const ModeSum sum = SumOfModes(modes, t.Wide());
-        extent.peak = std::max(extent.peak, Abs(h).Wide());
-        extent.size = std::max(extent.size, sum.size);
-        // A value at the end of the range says nothing about the terms.
-        if (Abs(h) == Real48::Max()) continue;
-        extent.error = std::max(extent.error, std::abs(sum.value - h.Wide()));
+        extent.peak = std::max(extent.peak, Abs(StepResponseAt(response, t)).Wide());
+        extent.size = std::max(extent.size, SumOfModes(modes, t.Wide()).size);
     }
     return extent;
 }
@@ -56,7 +59,7 @@ bool IsTail(const StepTerm& term, Extended level, Extended until) {
 /// In the manner of FormatReal, with more digits than six bytes hold.
 Text SignificantText(Extended x, int digits) {
     if (x == 0) return "0";
-    std::array<char, 2 * kMostDigits> buffer{};
+    std::array<char, 2 * kTrueDigits> buffer{};
     const auto written =
         std::to_chars(buffer.begin(), buffer.end(), x, std::chars_format::general, digits);
     Text text(buffer.data(), written.ptr);
@@ -66,31 +69,31 @@ Text SignificantText(Extended x, int digits) {
 
 /// The terms of one formula and how to write their numbers: in the usual room if the poles are
 /// simple and well apart, otherwise with the digits of that room and those that cancel on top.
+/// The terms are those of the closed form, unless that would take more digits than its terms have
+/// true; then they are the tables' own series, which holds up to the recommended time.
 class Formula {
 public:
     Formula(const StepResponse& response, int budget, const NumberStyle& style)
         : terms_(response.terms), budget_(budget), style_(style) {
         Extent extent = ExtentOf(response, response.modes);
         Extended until = std::numeric_limits<Extended>::infinity();
-        // Terms of poles that are slow on the scale of the recommended time may cancel beyond
-        // any digits; the tables' own terms hold up to that time.
-        if (extent.error > extent.peak * std::pow(10.0L, -budget)) {
+        if (DigitsFor(extent) > kTrueDigits) {
             extent = ExtentOf(response, response.earlyModes);
             terms_ = TermsOf(response.earlyModes);
             until = response.endTime.Wide();
+            seriesEnd_ = response.endTime;
         }
-        const Extended cancellation =
-            extent.peak > 0 ? std::max(extent.size / extent.peak, 1.0L) : 1;
         const bool simple = std::ranges::all_of(terms_, [](const StepTerm& term) {
             return term.power == 0 && Real48::Checked(term.amplitude);
         });
-        if (simple && cancellation <= kUsualCancellation) return;
-        digits_ = RoundClamped(budget - 1 + std::log10(cancellation), 1, kMostDigits);
+        if (simple && extent.Cancellation() <= kUsualCancellation) return;
+        digits_ = std::min(DigitsFor(extent), kTrueDigits);
         const Extended unseen = extent.peak * std::pow(10.0L, -budget);
         std::erase_if(terms_, [=](const StepTerm& term) { return IsTail(term, unseen, until); });
     }
 
     const StepResponseTerms& Terms() const { return terms_; }
+    std::optional<Real48> SeriesEnd() const { return seriesEnd_; }
 
     Text Number(Extended x) const {
         return digits_ ? SignificantText(x, *digits_) : FormatReal(x, budget_, style_);
@@ -100,10 +103,17 @@ public:
     Text Degrees(Extended radians) const { return Number(radians * kDegreesPerRadian); }
 
 private:
+    /// Those of the budget, and those that the terms' cancellation takes on top.
+    int DigitsFor(const Extent& extent) const {
+        constexpr int kAnyCount = 99;
+        return RoundClamped(budget_ - 1 + std::log10(extent.Cancellation()), 1, kAnyCount);
+    }
+
     StepResponseTerms terms_;
     int budget_;
     NumberStyle style_;
     std::optional<int> digits_;
+    std::optional<Real48> seriesEnd_;
 };
 
 Text PowerText(int power) {
@@ -113,9 +123,9 @@ Text PowerText(int power) {
 
 }  // namespace
 
-std::vector<Text> AnalyticWindowLines(const StepResponse& response) {
+AnalyticLines AnalyticWindowLines(const StepResponse& response) {
     const Formula formula(response, kWindowBudget, {});
-    std::vector<Text> lines;
+    AnalyticLines lines = {.seriesEnd = formula.SeriesEnd()};
     for (const StepTerm& term : formula.Terms()) {
         Text line = formula.Number(term.amplitude) + PowerText(term.power) + "*ex(" +
                     formula.Number(term.decay) + "*t)";
@@ -123,18 +133,24 @@ std::vector<Text> AnalyticWindowLines(const StepResponse& response) {
             line += "*cos(" + formula.Number(term.frequency) + "*t " + formula.Number(-term.phase) +
                     ")";
         }
-        lines.push_back(line + "+");
+        lines.terms.push_back(line + "+");
     }
     return lines;
 }
 
-std::vector<Text> AnalyticPrintoutLines(const StepResponse& response) {
+Text SeriesEndText(Real48 end) {
+    constexpr int kEndWidth = 10;
+    return "Ряд верен при 0<=t<="_cp + FormatReal(end, kEndWidth) + "; далее см. таблицу h(t)"_cp;
+}
+
+AnalyticLines AnalyticPrintoutLines(const StepResponse& response) {
     const Formula formula(response, kPrintoutBudget, kDynamicsNumbers);
-    std::vector<Text> lines;
+    AnalyticLines lines = {.seriesEnd = formula.SeriesEnd()};
     for (const StepTerm& term : formula.Terms()) {
-        lines.push_back(formula.Number(term.amplitude) + PowerText(term.power) + "*exp(" +
-                        formula.Number(term.decay) + "t)*cos(" + formula.Number(term.frequency) +
-                        "t+" + formula.Degrees(-term.phase) + ")+");
+        lines.terms.push_back(formula.Number(term.amplitude) + PowerText(term.power) + "*exp(" +
+                              formula.Number(term.decay) + "t)*cos(" +
+                              formula.Number(term.frequency) + "t+" + formula.Degrees(-term.phase) +
+                              ")+");
     }
     return lines;
 }

@@ -78,6 +78,7 @@ TEST_F(Analysis, ShowsTheFormTheFormulaAndTheCoefficients) {
               "y.prf          [ ] F(w)  0.001      0             60  50\n");
     lodvin->Press({Tab, Enter});
     EXPECT_THAT(Screen(), Shows("-1*ex(-2*t)+"));
+    EXPECT_THAT(Screen(), Not(Shows("Ряд верен")));
     lodvin->Press({Space, Enter, 'p'});
     EXPECT_THAT(Screen(), Shows("b(0)=  2          a(0)=  2"));
     EXPECT_THAT(ToUtf8(lodvin->Printed()), EndsWith("Передаточная Y\r\n"
@@ -86,6 +87,17 @@ TEST_F(Analysis, ShowsTheFormTheFormulaAndTheCoefficients) {
                                                     "b[0]        2 a[0]        2\r\n"));
     lodvin->Press({Space, Esc});
     EXPECT_FALSE(dir.Has("y.prf"));
+}
+
+/// Y = A / (1 + A) = 1 / (s^2 (s + 0.002) (s + 0.03)), whose closed form would cancel beyond any
+/// digits over the recommended time: e^-0.0064t (t^4 / 24 + ...) holds there.
+TEST_F(Analysis, TheFormulaSaysOverWhichTimesItsSeriesHolds) {
+    dir.Put("a.prf", FunctionBytes({1}, {-1, 0, 0.00006, 0.032, 1}));
+    Start();
+    Analyse();
+    lodvin->Press({Tab, Enter});
+    EXPECT_THAT(Screen(), Shows("0.041666667*t^4*ex(-0.0064*t)+"));
+    EXPECT_THAT(Screen(), Shows("Ряд верен при 0<=t<=1; далее см. таблицу h(t)"));
 }
 
 TEST_F(Analysis, TablesFollowTheRangesAndGoOnByARowForEachKey) {

@@ -167,6 +167,18 @@ TEST_F(Holtav, ShowsThePolesFromWhichTheStepResponseIsComputed) {
     EXPECT_THAT(formula, HasSubstr("*exp(-7E-7t)"));
 }
 
+/// 1 / (s^2 (s + 0.001) (s + 0.01)): its closed form has terms of 1E11 that cancel down to h(t) <=
+/// 0.042 over the recommended time, beyond any digits they have true.
+TEST_F(Holtav, PrintsOverWhichTimesASeriesHolds) {
+    dir_.Put("slow.prf", FunctionFile({1}, {0, 0, 0.00001, 0.011, 1}));
+    Start({"slow.prf"});
+    program_->Press({F3, Esc});
+    const std::string formula = Printout("f(t)");
+    EXPECT_THAT(formula, HasSubstr("*t^4*exp("));
+    EXPECT_THAT(formula,
+                testing::EndsWith(")+\r\nРяд верен при 0<=t<=1; далее см. таблицу h(t)\r\n"));
+}
+
 TEST_F(Holtav, ALongTableWaitsAfterEachPageAndKeepsOffTheMenuRow) {
     Running& holtav = Start({"lag.prf"});
     holtav.Press(F5);

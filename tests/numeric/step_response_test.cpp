@@ -79,8 +79,8 @@ void ExpectRightResponse(const Factors& zeros, const Factors& poles) {
     const auto expected = IntegratedResponse(function, interval, kIntervals,
                                              std::min(0.01L / fastest, interval / 16));
     const Extended peak = std::max(std::ranges::max(expected), -std::ranges::min(expected));
-    const std::vector<Text> window = AnalyticWindowLines(response);
-    const std::vector<Text> printout = AnalyticPrintoutLines(response);
+    const std::vector<Text> window = AnalyticWindowLines(response).terms;
+    const std::vector<Text> printout = AnalyticPrintoutLines(response).terms;
     SCOPED_TRACE(testing::PrintToString(printout));
     for (int i = 0; i <= kIntervals; ++i) {
         const Extended t = i * interval;
@@ -207,20 +207,20 @@ TEST(StepPeak, KeepsTheFirstLargestMagnitude) {
 TEST(AnalyticText, ShowsOneTermForEachSimplePoleOrPair) {
     // 1 - exp(-t) (cos 2t + sin 2t / 2): the amplitude is sqrt(5) / 2, the phase pi + atan(1/2).
     const StepResponse pair = ResponseOf({5}, {5, 2, 1});
-    EXPECT_THAT(AnalyticWindowLines(pair),
+    EXPECT_THAT(AnalyticWindowLines(pair).terms,
                 ElementsAre("1*ex(0*t)+", "1.118034*ex(-1*t)*cos(2*t -3.60524)+"));
-    EXPECT_THAT(AnalyticPrintoutLines(pair),
+    EXPECT_THAT(AnalyticPrintoutLines(pair).terms,
                 ElementsAre("1*exp(0t)*cos(0t+0)+", "1.11803*exp(-1t)*cos(2t+-206.58)+"));
-    EXPECT_THAT(AnalyticWindowLines(ResponseOf({6}, {6, 11, 6, 1})),
+    EXPECT_THAT(AnalyticWindowLines(ResponseOf({6}, {6, 11, 6, 1})).terms,
                 ElementsAre("1*ex(0*t)+", "-1*ex(-3*t)+", "-3*ex(-1*t)+", "3*ex(-2*t)+"));
-    EXPECT_EQ(AnalyticWindowLines(ResponseOf({1}, Product(Ladder(-1, -1, 14)))).size(), 15);
+    EXPECT_EQ(AnalyticWindowLines(ResponseOf({1}, Product(Ladder(-1, -1, 14)))).terms.size(), 15);
 }
 
 TEST(AnalyticText, PrintsEveryPhaseInTheTablesDegreesAndStillSumsToTheResponse) {
     // 1.5625 / (s^2 + s + 1.25)^2, whose repeated pair widens the digits; h(t) by residues at 50
     // digits, checked against a numerical inverse transform.
     const std::vector<Text> lines =
-        AnalyticPrintoutLines(ResponseOf({1.5625}, {1.5625, 2.5, 3.5, 2, 1}));
+        AnalyticPrintoutLines(ResponseOf({1.5625}, {1.5625, 2.5, 3.5, 2, 1})).terms;
     for (const auto& [t, h] : {std::pair{1.0L, 0.041031128764235458L},
                                {3.0L, 0.92918172464842052L},
                                {7.0L, 0.92411823166552145L},
@@ -229,10 +229,56 @@ TEST(AnalyticText, PrintsEveryPhaseInTheTablesDegreesAndStillSumsToTheResponse) 
     }
 }
 
+/// The decay of each line, in the order of the lines.
+std::vector<Extended> DecaysOf(const std::vector<Text>& lines) {
+    std::vector<Extended> decays;
+    for (const Text& line : lines) decays.push_back(std::stold(line.substr(line.find("ex(") + 3)));
+    return decays;
+}
+
+/// Ten blocks 5 / (0.1 s^2 + 0.7 s + 1) in series, both polynomials times 1E10 so that six bytes
+/// hold the denominator (s + 2)^10 (s + 5)^10 exactly. Its terms outweigh h(t) 5E8 times over the
+/// recommended time, 2.8, which 17 true digits still carry. h(t) of the stored function by two
+/// numerical inverse transforms at 40 digits.
+TEST(AnalyticText, WritesTheClosedFormWhereItsDigitsCanBeTrue) {
+    const StepResponse response = ResponseOf({97656250000000000.0}, Product({{-2, 10}, {-5, 10}}));
+    const AnalyticLines window = AnalyticWindowLines(response);
+    EXPECT_FALSE(window.seriesEnd);
+    for (const Extended decay : DecaysOf(window.terms)) {
+        EXPECT_NEAR(std::min({std::abs(decay), std::abs(decay + 2), std::abs(decay + 5)}), 0, 1e-9)
+            << decay;
+    }
+    for (const auto& [t, h] : {std::pair{0.5L, 7.3423053882680841e-9L},
+                               {1.0L, 0.0015230910557550990L},
+                               {2.0L, 68.630278168567595L},
+                               {2.8L, 5067.4244035908428L},
+                               {5.0L, 1055447.3242253653L},
+                               {10.0L, 9261332.0796237790L}}) {
+        EXPECT_NEAR(SumOfLines(window.terms, t), h, 1e-3L) << "t = " << t;
+    }
+}
+
+/// 1 / (s^2 (s + 0.002) (s + 0.03)): on the scale of the recommended time, 1, the lags are so slow
+/// that their terms would outweigh h(t) 1E15 times. h(t) of the stored function by two numerical
+/// inverse transforms at 40 digits.
+TEST(AnalyticText, SaysOverWhichTimesASeriesHolds) {
+    const StepResponse response = ResponseOf({1}, {0, 0, 0.00006, 0.032, 1});
+    const AnalyticLines window = AnalyticWindowLines(response);
+    ASSERT_TRUE(window.seriesEnd);
+    EXPECT_EQ(*window.seriesEnd, 1);
+    EXPECT_EQ(SeriesEndText(*window.seriesEnd), "Ряд верен при 0<=t<=1; далее см. таблицу h(t)"_cp);
+    for (const auto& [t, h] : {std::pair{0.25L, 0.00016250032652717602L},
+                               {0.5L, 0.0025958542087148960L},
+                               {1.0L, 0.041401333170659169L}}) {
+        // Eight digits of the largest value, as the window's numbers have.
+        EXPECT_NEAR(SumOfLines(window.terms, t), h, 1e-9L) << "t = " << t;
+    }
+}
+
 TEST(AnalyticText, ShowsPowersOfTimeForRepeatedPoles) {
-    EXPECT_THAT(AnalyticWindowLines(ResponseOf({1}, {1, 3, 3, 1})),
+    EXPECT_THAT(AnalyticWindowLines(ResponseOf({1}, {1, 3, 3, 1})).terms,
                 ElementsAre("1*ex(0*t)+", "-1*ex(-1*t)+", "-1*t*ex(-1*t)+", "-0.5*t^2*ex(-1*t)+"));
-    EXPECT_THAT(AnalyticPrintoutLines(ResponseOf({1}, {0, 0, 1})),
+    EXPECT_THAT(AnalyticPrintoutLines(ResponseOf({1}, {0, 0, 1})).terms,
                 ElementsAre("0*exp(0t)*cos(0t+0)+", "0.5*t^2*exp(0t)*cos(0t+0)+"));
 }
 
@@ -246,7 +292,7 @@ TEST(Responses, SurvivesDamagedFunctionFiles) {
         EXPECT_LE(Abs(sweep.FrequencyResponseAt(1).phase), 3.1416);
         const auto response = PrepareStepResponse(*function);
         if (!response) return;
-        for (const Text& line : AnalyticWindowLines(*response)) {
+        for (const Text& line : AnalyticWindowLines(*response).terms) {
             EXPECT_EQ(line.find('n'), Text::npos) << line;
         }
     });
