@@ -33,14 +33,14 @@ public:
         return 4 * kEpsilon * std::max(std::abs(start_), std::abs(end_));
     }
 
-    /// A value that reaches the end within rounding is the end, and is left out.
+    /// A value that reaches the end within rounding is the end, and is computed.
     Extended Count() const {
-        return std::max(1.0L,
-                        std::ceil((std::abs(end_ - start_) - Resolution()) / std::abs(step_)));
+        return std::floor((std::abs(end_ - start_) + Resolution()) / std::abs(step_)) + 1;
     }
 
     Real48 operator[](int index) const {
         const Extended x = start_ + index * step_;
+        if (std::abs(x - end_) <= Resolution()) return end_;
         return std::abs(x) <= 2 * kEpsilon * std::abs(start_) ? 0 : x;
     }
 

@@ -24,7 +24,8 @@ struct Coefficient {
     std::array<Real48, kHighestDegree + 1> inX;
 };
 
-/// X goes from the start towards the end, up or down, and stops short of it.
+/// X goes from the start towards the end, up or down, and takes the end too where a whole number
+/// of steps reaches it.
 struct SweepRange {
     Real48 start = 0;
     Real48 end = 1;

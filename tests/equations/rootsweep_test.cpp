@@ -127,14 +127,14 @@ TEST(RootSweep, LeavesKeysTypedAheadToTheGraph) {
     Running sweep("rootsweep");
     EnterMovingPair(sweep);
     sweep.Paste({CtrlEnter, F5, F2, Esc});
-    EXPECT_EQ(SplitLines(sweep.Printed()).size(), 10U);
+    EXPECT_EQ(SplitLines(sweep.Printed()).size(), 11U);
     EXPECT_THAT(sweep.Screen(), Shows("Ввод многочлена"));
 }
 
 TEST(RootSweep, EscShowsTheRootsSoFarEvenFromBehindAnotherKey) {
     Running sweep("rootsweep");
     EnterMovingPair(sweep);
-    sweep.Type("0\n75000\n1");
+    sweep.Type("0\n74999\n1");
     const auto reached = [&] { return std::stoi(sweep.Screen().Row(2).substr(6)) - 2; };
     sweep.Paste({Enter, Esc});
     const int first = reached();
@@ -150,8 +150,8 @@ TEST(RootSweep, AWatchedSweepDropsAStrayKeyAndStillShowsItsLastStep) {
     EnterMovingPair(sweep);
     sweep.Type("0\n1000\n1");
     sweep.Paste({Enter, 'x'});
-    // The last X is 999: -1 +- j sqrt(1000).
-    EXPECT_EQ(sweep.Screen().Picture({1, 2, 20, 2}), "P +2P +1001=0\n-1+-j31.623\n");
+    // The last X is the end, 1000: -1 +- j sqrt(1001).
+    EXPECT_EQ(sweep.Screen().Picture({1, 2, 20, 2}), "P +2P +1002=0\n-1+-j31.639\n");
     EXPECT_THAT(sweep.Screen().Row(24), StartsWith(" Ф2"));
 }
 

@@ -60,16 +60,18 @@ TEST(SweepRoots, AreThoseThatThePolynomialWasMadeOf) {
     }
 }
 
-TEST(Sweep, StopsShortOfTheEndWithoutDrift) {
+TEST(Sweep, ReachesTheEndWithoutDrift) {
     const std::vector<std::tuple<SweepRange, int, Real48>> cases = {
-        {{0, 1, 0.1}, 10, 0.9},
-        {{0, 0.9, 0.3}, 3, 0.6},
+        {{0, 1, 0.1}, 11, 1},
+        {{0, 3, 0.3}, 11, 3},
+        {{0, 0.9, 0.3}, 4, 0.9},
         {{0, 1, 0.3}, 4, 0.9},
-        {{1, -0.1, -0.1}, 11, 0},
+        {{0, 1, 0.3333333}, 4, 0.9999999},
+        {{1, -0.1, -0.1}, 12, -0.1},
         {{0, 1, 5}, 1, 0},
         {{-0.3, 0.05, 0.1}, 4, 0},
-        {{0, 100, 0.01}, 10000, 99.99},
-        {{1000, 1000.01, 0.001}, 10, 1000.009},
+        {{0, 100, 0.01}, 10001, 100},
+        {{1000, 1000.01, 0.001}, 11, 1000.01},
     };
     for (const auto& [range, steps, last] : cases) {
         ASSERT_EQ(FindRangeFault(MovingRoot(range)), std::nullopt);
@@ -112,8 +114,8 @@ TEST(SweepTexts, EchoNeverRunsXIntoItsRootNorBlursTheSteps) {
     const std::vector<std::pair<SweepRange, Text>> cases = {
         {{0.5, 1, 1}, "X=0.5    -0.5\r\n"},
         {{-1.2345, 0, 2}, "X=-1.2345 1.2345\r\n"},
-        {{200001, 200003, 1}, "X=2.00002E+05 -2.0E+05\r\n"},
-        {{0, 1, 1}, "X=0        " + Blanks(12) + "0\r\n"},
+        {{200001, 200003, 1}, "X=2.00003E+05 -2.0E+05\r\n"},
+        {{0, 1, 2}, "X=0        " + Blanks(12) + "0\r\n"},
     };
     for (const auto& [range, text] : cases) EXPECT_EQ(EchoText(Swept(MovingRoot(range))), text);
 }
