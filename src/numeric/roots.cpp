@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/number_text.h"
 #include "numeric/newton.h"
@@ -18,13 +19,97 @@ constexpr Extended kDoubtfulShare = 0.1L;
 /// make up for each other, which they would no longer do once each member was refined alone.
 constexpr Extended kLongestRefinement = 1e-15L;
 
-/// How far the uncertainty of the coefficients may move a root that keeps its multiplicity.
+/// How far the uncertainty of the coefficients may move a root that keeps its multiplicity: enough
+/// to tell whether a pair may lie on the imaginary axis.
 Extended ErrorOf(Complex root, const std::vector<Complex>& roots, const WidePolynomial& p,
                  Extended uncertainty) {
     const WidePolynomial simple = Derivative(p, std::ranges::count(roots, root) - 1);
     const Extended noise = uncertainty * SumOfTermSizes(simple, Magnitude(root));
     const Extended steepness = Magnitude(EvaluatePolynomialComplex(Derivative(simple), root));
     return noise < steepness * Magnitude(root) ? noise / steepness : Magnitude(root);
+}
+
+/// Roots that the uncertainty cannot tell apart move together, m of them by the m-th root of the
+/// noise: a cluster is one disc about the centre of its members.
+struct Cluster {
+    std::vector<std::size_t> members;
+    Complex centre;
+    /// How far the noise moves roots that stand at the centre.
+    Extended reach = 0;
+    /// The reach, and the member furthest from the centre.
+    Extended radius = 0;
+};
+
+/// Where m roots stand at c, p is about |lead| (z - c)^m times the product of c - z over the other
+/// roots; the noise reaches that at |z - c| = reach.
+Extended ReachOf(const Cluster& cluster, const std::vector<Complex>& roots, const WidePolynomial& p,
+                 Extended uncertainty) {
+    const Extended noise = uncertainty * SumOfTermSizes(p, Magnitude(cluster.centre));
+    if (noise == 0) return 0;
+    Extended logOfRest = std::log(std::abs(p.back()));
+    for (std::size_t j = 0; j < roots.size(); ++j) {
+        if (std::ranges::binary_search(cluster.members, j)) continue;
+        const Extended distance = Magnitude(cluster.centre - roots[j]);
+        if (distance == 0) return std::numeric_limits<Extended>::infinity();
+        logOfRest += std::log(distance);
+    }
+    return std::exp((std::log(noise) - logOfRest) / std::ssize(cluster.members));
+}
+
+void Measure(Cluster& cluster, const std::vector<Complex>& roots, const WidePolynomial& p,
+             Extended uncertainty) {
+    Complex sum = 0;
+    for (const std::size_t i : cluster.members) sum += roots[i];
+    cluster.centre = sum / static_cast<Extended>(cluster.members.size());
+    cluster.reach = ReachOf(cluster, roots, p, uncertainty);
+    cluster.radius = cluster.reach;
+    for (const std::size_t i : cluster.members) {
+        cluster.radius =
+            std::max(cluster.radius, cluster.reach + Magnitude(roots[i] - cluster.centre));
+    }
+}
+
+/// Joins the first two clusters whose discs meet; false when there are none.
+bool JoinTwo(std::vector<Cluster>& clusters, const std::vector<Complex>& roots,
+             const WidePolynomial& p, Extended uncertainty) {
+    for (auto a = clusters.begin(); a != clusters.end(); ++a) {
+        for (auto b = a + 1; b != clusters.end(); ++b) {
+            if (Magnitude(a->centre - b->centre) > a->radius + b->radius) continue;
+            a->members.insert(a->members.end(), b->members.begin(), b->members.end());
+            std::ranges::sort(a->members);
+            Measure(*a, roots, p, uncertainty);
+            clusters.erase(b);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// How far the uncertainty of the coefficients may move each root, counting every root that it
+/// cannot tell from it. A root at the origin is read off the coefficients, and is exact.
+std::vector<Extended> ErrorsOf(const std::vector<Complex>& roots, const WidePolynomial& p,
+                               Extended uncertainty) {
+    std::vector<Cluster> clusters;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const auto same = std::ranges::find_if(
+            clusters, [&](const Cluster& c) { return roots[c.members.front()] == roots[i]; });
+        if (same == clusters.end()) {
+            clusters.push_back({{i}});
+        } else {
+            same->members.push_back(i);
+        }
+    }
+    for (Cluster& cluster : clusters) Measure(cluster, roots, p, uncertainty);
+    while (JoinTwo(clusters, roots, p, uncertainty)) {
+    }
+    std::vector<Extended> errors(roots.size());
+    for (const Cluster& cluster : clusters) {
+        for (const std::size_t i : cluster.members) {
+            errors[i] =
+                roots[i] == Complex{} ? 0 : cluster.reach + Magnitude(roots[i] - cluster.centre);
+        }
+    }
+    return errors;
 }
 
 void Refine(std::vector<Complex>& roots, const WidePolynomial& p) {
@@ -59,8 +144,8 @@ RootEcho EchoOf(Complex wide, Extended error) {
     const auto inDoubt = [=](Extended part) {
         return part != 0 && (error > kDoubtfulShare * std::abs(part) || !Real48::Checked(part));
     };
-    if (inDoubt(wide.real()) || inDoubt(wide.imag())) return {root, root, true};
-    return {root, {SurePart(root.re, error), SurePart(root.im, error)}};
+    if (inDoubt(wide.real()) || inDoubt(wide.imag())) return {root, root, true, error};
+    return {root, {SurePart(root.re, error), SurePart(root.im, error)}, false, error};
 }
 
 }  // namespace
@@ -97,8 +182,10 @@ RootList StoredRoots(const std::vector<Complex>& roots) {
 
 void EchoRoots(const FoundRoots& found, const RootListener& echo) {
     const auto& [wide, options, roots, list] = found;
+    const std::vector<Extended> errors =
+        echo ? ErrorsOf(roots, wide, options.uncertainty) : std::vector<Extended>{};
     for (auto i = std::ssize(roots) - 1; echo && i >= 0; i -= list[i].im == 0 ? 1 : 2) {
-        echo(EchoOf(roots[i], ErrorOf(roots[i], roots, wide, options.uncertainty)));
+        echo(EchoOf(roots[i], errors[i]));
     }
 }
 

@@ -39,6 +39,9 @@ struct RootEcho {
     Root rounded;
     /// A part may be off by a tenth or more: such a root is marked with "!", and is not rounded.
     bool inDoubt = false;
+    /// How far the uncertainty of the coefficients may move the root. Roots that it cannot tell
+    /// apart move together, m of them as far as the m-th root of the uncertainty takes them.
+    Extended error = 0;
 
     /// Such a root is read off the coefficients; it takes no search.
     bool AtOrigin() const { return root == Root{}; }

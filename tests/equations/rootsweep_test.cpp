@@ -4,6 +4,7 @@ namespace v2k::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::EndsWith;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -72,6 +73,34 @@ TEST(RootSweep, ShowsAndPrintsTheRootsOfConstantCoefficients) {
     EXPECT_EQ(sweep.Screen().ColorsAt({80, 25}), Colors(kBrown, kGreen));
     sweep.Press({Esc, 'D'});
     EXPECT_EQ(sweep.ExitCode(), 0);
+}
+
+TEST(RootSweep, ShowsACrowdOfRootsWithOnlyItsTrueDigits) {
+    // Six bytes hold coefficients whose roots are 0.99995098 and 1.0001745 +- j0.0000816; then
+    // 0.4995639 +- j0.0005748 and 0.5007361 +- j0.0005759; and 1.0000009, 1.0009982 and 1.0020009,
+    // which stand far enough apart to keep more digits.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"3\n1\n-3.0003\n3.00060002\n-1.00030002\n", {"1", "1", "1"}},
+        {"4\n1\n-2.0006\n1.50090011\n-0.500450110006\n0.062575027503\n",
+         {"0.5", "0.5", "0.5", "0.5"}},
+        {"3\n1\n-3.003\n3.006002\n-1.003002\n", {"1.002", "1.001", "1"}},
+    };
+    for (const auto& [typed, roots] : cases) {
+        Running sweep("rootsweep");
+        sweep.Type(typed);
+        const Screenshot screen = sweep.Screen();
+        std::vector<std::string> listed;
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            listed.push_back(screen.Row(3 + i).substr(0, 8));
+        EXPECT_THAT(listed, ElementsAreArray(roots)) << typed;
+        sweep.Press(F5);
+        std::vector<std::string> printed;
+        for (const auto& line : SplitLines(sweep.Printed())) {
+            if (line.starts_with(Blanks(10)))
+                printed.push_back(std::string(TrimRight(line.substr(10))));
+        }
+        EXPECT_THAT(printed, ElementsAreArray(roots)) << typed;
+    }
 }
 
 TEST(RootSweep, PrintsTheGraphDotForDot) {

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
+#include "base/number_text.h"
 #include "equations/sweep_texts.h"
 
 namespace v2k::equations {
@@ -58,6 +61,116 @@ TEST(SweepRoots, AreThoseThatThePolynomialWasMadeOf) {
             EXPECT_NEAR(found[i].im.Wide(), im.Wide(), 1e-8 * im.Wide());
         }
     }
+}
+
+/// A number as printed, and the size of a unit in its last digit.
+struct PrintedNumber {
+    Extended value;
+    Extended unit;
+};
+
+PrintedNumber Read(TextView text) {
+    const std::string number(TrimLeft(TrimRight(text)));
+    const auto point = number.find('.');
+    const auto exponent = number.find('E');
+    const int decimals = point == std::string::npos
+                             ? 0
+                             : static_cast<int>(std::min(exponent, number.size()) - point - 1);
+    const int power = exponent == std::string::npos ? 0 : std::stoi(number.substr(exponent + 1));
+    return {std::strtold(number.c_str(), nullptr), std::pow(10.0L, power - decimals)};
+}
+
+struct PrintedRoot {
+    PrintedNumber re;
+    PrintedNumber im;
+};
+
+/// The roots of the echo, a pair as both its members; a real root is as sure of its zero imaginary
+/// part as of its real part.
+std::vector<PrintedRoot> ReadEcho(const Text& echo) {
+    std::vector<PrintedRoot> roots;
+    for (const Text& line : SplitLines(echo)) {
+        const auto pair = line.find("+-j");
+        const PrintedNumber re = Read(TextView(line).substr(0, pair));
+        if (pair == Text::npos) {
+            roots.push_back({re, {0, re.unit}});
+            continue;
+        }
+        const PrintedNumber im = Read(TextView(line).substr(pair + 3));
+        roots.push_back({re, im});
+        roots.push_back({re, {-im.value, im.unit}});
+    }
+    return roots;
+}
+
+/// Some order of the printed roots puts each within a unit of its last digit of a true root.
+bool EveryDigitIsTrue(std::vector<PrintedRoot> printed, const std::vector<Complex>& truth) {
+    if (printed.size() != truth.size()) return false;
+    std::vector<std::size_t> order(truth.size());
+    std::iota(order.begin(), order.end(), 0);
+    do {
+        const bool fits = std::ranges::all_of(order, [&](std::size_t i) {
+            const auto [re, im] = printed[order[i]];
+            return std::abs(re.value - truth[i].real()) < re.unit &&
+                   std::abs(im.value - truth[i].imag()) < im.unit;
+        });
+        if (fits) return true;
+    } while (std::ranges::next_permutation(order).found);
+    return false;
+}
+
+TEST(SweepRoots, PrintOnlyTheDigitsThatAreTrueForTheStoredCoefficients) {
+    // The coefficients as typed, from the highest power down, their six-byte values, and the roots
+    // of those values, computed with 80 digits.
+    struct Case {
+        std::vector<Text> typed;
+        std::vector<Extended> stored;
+        std::vector<Complex> roots;
+    };
+    const std::vector<Case> cases = {
+        // (P - 1) (P - 1.0001) (P - 1.0002)
+        {{"1", "-3.0003", "3.00060002", "-1.00030002"},
+         {0x8000000000p-39L, -0xc004ea4a8cp-38L, 0xc009d4aa92p-38L, -0x8009d4c00bp-39L},
+         {{0.9999509830135964825L, 0},
+          {1.0001745084930504188L, 0.000081585257228028496172L},
+          {1.0001745084930504188L, -0.000081585257228028496172L}}},
+        // (P - 0.5) (P - 0.5001) (P - 0.5002) (P - 0.5003)
+        {{"1", "-2.0006", "1.50090011", "-0.500450110006", "0.062575027503"},
+         {0x8000000000p-39L, -0x8009d49518p-38L, 0xc01d7eab82p-39L, -0x801d7f97c1p-40L,
+          0x8027560560p-43L},
+         {{0.4995638889489421477L, 0.0005748105647029207091L},
+          {0.4995638889489421477L, -0.0005748105647029207091L},
+          {0.50073611105075517246L, 0.00057588775656183737665L},
+          {0.50073611105075517246L, -0.00057588775656183737665L}}},
+        // (P - 1) (P^2 - 2P + 1 + 2^-36): the pair stays apart, with an imaginary part that the
+        // uncertainty of the cluster swamps.
+        {{"1", "-3", "3.00000000001481", "-1.00000000001481"},
+         {0x8000000000p-39L, -0xc000000000p-38L, 0xc000000004p-38L, -0x8000000008p-39L},
+         {{1, 0}, {1, 0x1p-18L}, {1, -0x1p-18L}}},
+        // (P - 1) (P - 1.001) (P - 1.002)
+        {{"1", "-3.003", "3.006002", "-1.003002"},
+         {0x8000000000p-39L, -0xc03126e979p-38L, 0xc06256366dp-38L, -0x80625e99e9p-39L},
+         {{1.0000009107398429684L, 0}, {1.0009981780484268511L, 0}, {1.0020009112123413609L, 0}}},
+    };
+    for (const auto& [typed, stored, roots] : cases) {
+        ParametricPolynomial input = {.degree = static_cast<int>(typed.size()) - 1};
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            const Real48 a = ParseReal(typed[i]).value();
+            ASSERT_EQ(a.Wide(), stored[i]) << typed[i];
+            input.coefficients[typed.size() - 1 - i].constant = a;
+        }
+        const Text echo = EchoText(Swept(input));
+        EXPECT_TRUE(EveryDigitIsTrue(ReadEcho(echo), roots)) << echo;
+    }
+}
+
+TEST(SweepRoots, KeepTheDigitsOfASeparatedCluster) {
+    ParametricPolynomial input = {.degree = 3};
+    for (const int i : {0, 1, 2, 3}) {
+        input.coefficients[i].constant = std::array{-1.003002L, 3.006002L, -3.003L, 1.0L}[i];
+    }
+    EXPECT_EQ(EchoText(Swept(input)),
+              Blanks(9) + "1.002\r\n" + Blanks(9) + "1.001\r\n" + Blanks(9) + "1\r\n");
 }
 
 TEST(Sweep, ReachesTheEndWithoutDrift) {
