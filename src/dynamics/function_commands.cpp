@@ -19,8 +19,6 @@ void EchoPole(kit::Screen& screen, const RootEcho& echo) {
 void AnalyseTransferFunction(Workspace& work) {
     work.screen.Clear();
     work.screen.MoveCursor({1, 2});
-    // The poles that h(t) is computed from, so that the list, the plane and the ranges agree with
-    // it.
     work.poles = StepResponsePoles(work.Function(), FindRoots(work.Function().Denominator()));
     EchoRoots(work.poles, [&](const RootEcho& echo) { EchoPole(work.screen, echo); });
     const RecommendedRanges recommended = ComputeRecommendedRanges(work.poles.stored);

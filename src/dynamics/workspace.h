@@ -17,7 +17,8 @@ struct Workspace {
     int order = 0;
     /// Those above the order keep their values, and come back when it is raised.
     std::array<CoefficientPair, kMaxFileOrder + 1> pairs{};
-    /// Of the function's denominator, found when the function was loaded or typed.
+    /// Of the function's denominator, found when the function was loaded or typed: those from
+    /// which h(t) is computed, so that the list, the plane and the ranges agree with it.
     FoundRoots poles;
 
     Range times;
