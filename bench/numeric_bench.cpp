@@ -26,9 +26,9 @@ Polynomial Ladder() {
 void PolesAndTables(benchmark::State& state, const Polynomial& denominator) {
     const auto function = TransferFunction::Of(OrderNineteen({-2.3L, 0.9L}, 1.4L), denominator);
     for ([[maybe_unused]] auto _ : state) {
-        // The poles are found once, for the list and the ranges, and the step response is
-        // prepared from them.
-        const FoundRoots poles = FindRoots(function.Denominator());
+        // The poles are found once, and those of the step response serve the list and the
+        // ranges; the step response is then prepared from them.
+        const FoundRoots poles = StepResponsePoles(function, FindRoots(function.Denominator()));
         const auto [endTime, endFrequency] = ComputeRecommendedRanges(poles.stored);
         const auto response = PrepareStepResponse(function, poles);
         FrequencyResponse sweep(function);
