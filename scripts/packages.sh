@@ -22,14 +22,16 @@ need_packages() {
         is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    # Without questions (a keyboard layout among them), and without dpkg's line for every file.
+    local install="apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq"
+    install+=" --no-install-recommends ${missing[*]} >/dev/null"
     if ((EUID != 0)) && ! command -v sudo >/dev/null; then
         echo "Missing packages: ${missing[*]}. As root, run:" >&2
-        echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+        echo "    $install" >&2
         return 1
     fi
     echo "Installing the missing packages: ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    "${as_root[@]}" sh -c "$install" >&2
+    echo "Installed." >&2
 }
