@@ -19,16 +19,29 @@ Text CompileErrorText(CompileError error) {
     return " Ошибка "_cp + static_cast<char>(error) + ": " + Text(fault) + ". Исправьте схему "_cp;
 }
 
-Text FailureText(ReductionFailure failure, CompileError error) {
+/// What keeps the rules from a result, and what the user can change.
+Text UnsolvedHint(ReductionFailure failure) {
     switch (failure) {
-        case ReductionFailure::NotCompiled: return CompileErrorText(error);
-        case ReductionFailure::NoOutput: return " В схеме нет выхода. Добавьте его клавишей Ф6 "_cp;
-        case ReductionFailure::RepeatedOutput:
-            return " Два выхода названы одной буквой. Замените один из них "_cp;
-        case ReductionFailure::MissingFunction: return kIncompleteTypes;
-        case ReductionFailure::Unsolvable: break;
+        case ReductionFailure::LoopGainOfOne:
+            return " Усиление контура ровно 1, знаменатель равен 0. Измените звено контура "_cp;
+        case ReductionFailure::OrderTooHigh:
+            return " Порядок функции выше 30. Уменьшите число или порядок звеньев "_cp;
+        case ReductionFailure::CoefficientsOutOfRange:
+            return " Коэффициенты вне диапазона чисел. Измените масштаб звеньев "_cp;
+        default: return " Ни одно правило не подходит. Разведите переплетенные контуры "_cp;
     }
-    return " Cхема не решается заложенными методами "_cp;
+}
+
+CalculationFailure ReductionFailureOf(ReductionFailure failure, CompileError error) {
+    switch (failure) {
+        case ReductionFailure::NotCompiled: return {CompileErrorText(error)};
+        case ReductionFailure::NoOutput:
+            return {" В схеме нет выхода. Добавьте его клавишей Ф6 "_cp};
+        case ReductionFailure::RepeatedOutput:
+            return {" Два выхода названы одной буквой. Замените один из них "_cp};
+        case ReductionFailure::MissingFunction: return {kIncompleteTypes};
+        default: return {" Cхема не решается заложенными методами "_cp, UnsolvedHint(failure)};
+    }
 }
 
 /// The file's name comes last, where the edge of the screen may cut it.
@@ -87,7 +100,7 @@ std::optional<CalculationFailure> Calculate(SchemeDocument& scheme,
     const auto functions = ReadFunctions(scheme);
     if (!functions) return functions.Error();
     const auto results = ReduceOutputs(scheme.compiled, *functions, progress);
-    if (!results) return CalculationFailure{FailureText(results.Error(), error)};
+    if (!results) return ReductionFailureOf(results.Error(), error);
     StoreResults(scheme.outputs, *results);
     scheme.recalculationNeeded = false;
     return std::nullopt;

@@ -57,6 +57,14 @@ TEST_F(AutomaticRun, SaysWhichLinkIsMissingAndWhereToMakeIt) {
     }
 }
 
+TEST_F(AutomaticRun, SaysOnTheStatusLineWhyTheRulesFindNoFunction) {
+    dir.Put("a.prf", FunctionBytes({-1}, {1}));  // The loop's gain is exactly one.
+    Launch();
+    EXPECT_EQ(Screen().Row(1), " Cхема не решается заложенными методами");
+    EXPECT_EQ(Screen().Row(25),
+              " Усиление контура ровно 1, знаменатель равен 0. Измените звено контура");
+}
+
 TEST_F(AutomaticRun, TellsOfAnOrderThatNoFileHolds) {
     Polynomial chain(20);
     chain.front() = 1;

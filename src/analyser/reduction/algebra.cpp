@@ -83,18 +83,19 @@ KnownRoots RootsOf(std::initializer_list<Product> products, const Sum& sum) {
 Combination Ratio(std::initializer_list<Product> numerator,
                   std::initializer_list<Product> denominator) {
     Sum a = SumOf(denominator);
-    if (a.p.empty()) return std::nullopt;
+    // Only a loop's 1 - x y can vanish: zero branches are gone before a quotient is taken.
+    if (a.p.empty()) return Unsolved::LoopGainOfOne;
     Sum b = SumOf(numerator);
     if (b.p.empty()) return ZeroTransferFunction();
     WideFunction function = Balanced({std::move(b.p), std::move(a.p)});
     const auto [least, most] = ExponentsOf(function);
-    if (most - least > kWidestExponentRange) return std::nullopt;
+    if (most - least > kWidestExponentRange) return Unsolved::CoefficientsOutOfRange;
     if (function.Order() > kHighestUncancelledOrder) {
         function.zeros = RootsOf(numerator, b);
         function.poles = RootsOf(denominator, a);
         function = CancelCommonFactors(std::move(function));
     }
-    if (function.Order() > kMaxReducedOrder) return std::nullopt;
+    if (function.Order() > kMaxReducedOrder) return Unsolved::OrderTooHigh;
     return function;
 }
 

@@ -3,12 +3,25 @@
 #pragma once
 
 #include "analyser/reduction/wide_function.h"
+#include "base/result.h"
 
 namespace v2k::analyser {
 
 inline constexpr int kMaxReducedOrder = 30;
 
-using Combination = std::optional<WideFunction>;
+/// Why a scheme, or two of its functions, give no function.
+enum class Unsolved {
+    /// No rule applies, or the rules go round in a circle.
+    NoRuleApplies,
+    /// A denominator vanishes: a loop's gain is exactly one.
+    LoopGainOfOne,
+    /// The order would pass kMaxReducedOrder.
+    OrderTooHigh,
+    /// The coefficients would spread wider than the arithmetic, or a file, holds.
+    CoefficientsOutOfRange,
+};
+
+using Combination = Result<WideFunction, Unsolved>;
 
 /// x y
 Combination CombineSeries(const WideFunction& x, const WideFunction& y);

@@ -18,10 +18,23 @@ std::optional<ReductionFailure> FaultOf(const CompiledScheme& scheme) {
     return std::nullopt;
 }
 
-std::optional<TransferFunction> FinalFunction(WorkingList list, const ProgressListener& progress) {
-    std::optional<WideFunction> reduced = ReduceScheme(std::move(list));
-    if (!reduced) return std::nullopt;
-    return Narrowed(CancelCommonRoots(std::move(*reduced), progress.rootFound));
+ReductionFailure FailureOf(Unsolved unsolved) {
+    switch (unsolved) {
+        case Unsolved::LoopGainOfOne: return ReductionFailure::LoopGainOfOne;
+        case Unsolved::OrderTooHigh: return ReductionFailure::OrderTooHigh;
+        case Unsolved::CoefficientsOutOfRange: return ReductionFailure::CoefficientsOutOfRange;
+        case Unsolved::NoRuleApplies: break;
+    }
+    return ReductionFailure::NoRuleApplies;
+}
+
+Result<TransferFunction, ReductionFailure> FinalFunction(WorkingList list,
+                                                         const ProgressListener& progress) {
+    Result<WideFunction, Unsolved> reduced = ReduceScheme(std::move(list));
+    if (!reduced) return FailureOf(reduced.Error());
+    const auto narrow = Narrowed(CancelCommonRoots(std::move(*reduced), progress.rootFound));
+    if (!narrow) return ReductionFailure::CoefficientsOutOfRange;
+    return *narrow;
 }
 
 }  // namespace
@@ -36,8 +49,8 @@ Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
         std::optional<WorkingList> list = BuildWorkingList(scheme.elements, output, functions);
         if (!list) return ReductionFailure::MissingFunction;
         if (progress.outputStarts) progress.outputStarts(output.letter);
-        const std::optional<TransferFunction> function = FinalFunction(std::move(*list), progress);
-        if (!function) return ReductionFailure::Unsolvable;
+        const auto function = FinalFunction(std::move(*list), progress);
+        if (!function) return function.Error();
         results.push_back({output.letter, *function, FindRoots(function->Denominator())});
     }
     return results;

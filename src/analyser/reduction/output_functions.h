@@ -31,10 +31,16 @@ enum class ReductionFailure {
     RepeatedOutput,
     /// An element's letter has no function, or one without a denominator.
     MissingFunction,
-    /// No rule applies, the rules go round in a circle, a denominator vanishes, or an order or a
-    /// coefficient grows too large.
-    Unsolvable,
+    /// The rules cannot reduce it; why, is told to the user, who can change different things.
+    NoRuleApplies,
+    LoopGainOfOne,
+    OrderTooHigh,
+    CoefficientsOutOfRange,
 };
+
+inline bool IsUnsolvable(ReductionFailure failure) {
+    return failure >= ReductionFailure::NoRuleApplies;
+}
 
 /// Either may be left empty.
 struct ProgressListener {

@@ -12,7 +12,10 @@ namespace {
 /// more than two steps for each branch.
 constexpr std::size_t kStepsPerBranch = 4;
 
-enum class Outcome { NoMatch, Applied, Failed };
+/// Whether a rule applied, or why its combination failed.
+using Outcome = Result<bool, Unsolved>;
+constexpr bool kApplied = true;
+constexpr bool kNoMatch = false;
 
 /// The first few branches that match, in list order, and how many match in all. No rule looks
 /// further than the third; good until the list changes its length.
@@ -60,9 +63,9 @@ void Remove(WorkingList& list, const WorkingBranch& branch) {
 }
 
 Outcome Change(WorkingBranch& branch, Vertex from, Vertex to, Combination function) {
-    if (!function) return Outcome::Failed;
+    if (!function) return function.Error();
     branch = {from, to, std::move(*function)};
-    return Outcome::Applied;
+    return kApplied;
 }
 
 /// Gives `kept` the function of both branches and removes the other.
@@ -98,63 +101,63 @@ Outcome ReduceSeries(WorkingList& list, WorkingBranch& a) {
             return Merge(list, a, *after[0], CombineSeries(after[0]->function, a.function));
         }
     }
-    return Outcome::NoMatch;
+    return kNoMatch;
 }
 
 /// Rule 2: a branch that passes nothing on, or that nothing feeds.
 Outcome RemoveZeroBranch(WorkingList& list, WorkingBranch& a) {
     const bool fed = a.from == kInputVertex || !Entering(list, a.from).empty();
-    if (fed && !a.function.IsZero()) return Outcome::NoMatch;
+    if (fed && !a.function.IsZero()) return kNoMatch;
     Remove(list, a);
-    return Outcome::Applied;
+    return kApplied;
 }
 
 /// Rule 3: a branch that leads nowhere. A junction has no output but its self-loop, and nothing
 /// but its self-loop feeds a node, so those lead nowhere too; what entered them goes next.
 Outcome RemoveSelfLoop(WorkingList& list, WorkingBranch& a) {
     const bool leadsOn = a.to == kOutputJunction || !Leaving(list, a.to).empty();
-    if (leadsOn && a.from != a.to) return Outcome::NoMatch;
+    if (leadsOn && a.from != a.to) return kNoMatch;
     Remove(list, a);
-    return Outcome::Applied;
+    return kApplied;
 }
 
 /// Rule 4: two branches from one node into one junction.
 Outcome ReduceParallel(WorkingList& list, WorkingBranch& a) {
     const Branches twins = Between(list, a.from, a.to, &a);
-    if (twins.empty()) return Outcome::NoMatch;
+    if (twins.empty()) return kNoMatch;
     return Merge(list, a, *twins[0], CombineParallel(a.function, twins[0]->function));
 }
 
 /// Rule 5: a branch from a junction to a node, and one straight back.
 Outcome ReduceFeedbackLoop(WorkingList& list, WorkingBranch& a) {
-    if (!a.from.isJunction || a.to.isJunction) return Outcome::NoMatch;
+    if (!a.from.isJunction || a.to.isJunction) return kNoMatch;
     const Branches back = Between(list, a.to, a.from);
-    if (back.empty()) return Outcome::NoMatch;
+    if (back.empty()) return kNoMatch;
     return Merge(list, a, *back[0], CombineFeedback(a.function, back[0]->function));
 }
 
 /// Rule 6: a branch between two nodes; another branch starts at its other end instead.
 Outcome MoveBranchPoint(WorkingList& list, WorkingBranch& a) {
-    if (a.from.isJunction || a.to.isJunction) return Outcome::NoMatch;
+    if (a.from.isJunction || a.to.isJunction) return kNoMatch;
     if (const Branches beside = Leaving(list, a.from, &a); beside.size() == 1) {
         WorkingBranch& moved = *beside[0];
         return Change(moved, a.to, moved.to, CombineQuotient(moved.function, a.function));
     }
     const Branches after = Leaving(list, a.to);
-    if (after.size() > 2) return Outcome::NoMatch;
+    if (after.size() > 2) return kNoMatch;
     WorkingBranch& moved = *after.back();
     return Change(moved, a.from, moved.to, CombineSeries(moved.function, a.function));
 }
 
 /// Rule 7: a branch between two junctions; another branch ends at its other end instead.
 Outcome MoveSummingPoint(WorkingList& list, WorkingBranch& a) {
-    if (!a.from.isJunction || !a.to.isJunction) return Outcome::NoMatch;
+    if (!a.from.isJunction || !a.to.isJunction) return kNoMatch;
     if (const Branches before = Entering(list, a.from); before.size() == 2) {
         WorkingBranch& moved = *before.back();
         return Change(moved, moved.from, a.to, CombineSeries(moved.function, a.function));
     }
     const Branches beside = Entering(list, a.to, &a);
-    if (beside.size() != 1) return Outcome::NoMatch;
+    if (beside.size() != 1) return kNoMatch;
     WorkingBranch& moved = *beside[0];
     return Change(moved, moved.from, a.from, CombineQuotient(moved.function, a.function));
 }
@@ -162,10 +165,10 @@ Outcome MoveSummingPoint(WorkingList& list, WorkingBranch& a) {
 /// Rule 8: a junction of two inputs that feeds a node of two branches. One of those gets a copy of
 /// the junction to itself.
 Outcome SplitJunctionNode(WorkingList& list, WorkingBranch& a) {
-    if (!a.from.isJunction || a.to.isJunction) return Outcome::NoMatch;
+    if (!a.from.isJunction || a.to.isJunction) return kNoMatch;
     const Branches inputs = Entering(list, a.from);
     const Branches outputs = Leaving(list, a.to);
-    if (inputs.size() != 2 || outputs.size() != 2) return Outcome::NoMatch;
+    if (inputs.size() != 2 || outputs.size() != 2) return kNoMatch;
 
     const Vertex junction = a.from;
     const Vertex copy = {.isJunction = true, .number = NewNumber(list)};
@@ -192,22 +195,23 @@ constexpr std::array kReductionRuleTable = {
 Outcome ApplyFirstRule(WorkingList& list) {
     for (const auto rule : kReductionRuleTable) {
         for (WorkingBranch& branch : list) {
-            if (const Outcome outcome = rule(list, branch); outcome != Outcome::NoMatch) {
-                return outcome;
-            }
+            if (Outcome outcome = rule(list, branch); !outcome || *outcome) return outcome;
         }
     }
-    return Outcome::NoMatch;
+    return kNoMatch;
 }
 
 }  // namespace
 
-std::optional<WideFunction> ReduceScheme(WorkingList list) {
+Result<WideFunction, Unsolved> ReduceScheme(WorkingList list) {
     for (std::size_t steps = kStepsPerBranch * list.size(); !list.empty(); --steps) {
         if (list.size() == 1 && list[0].from == kInputVertex && list[0].to == kOutputJunction) {
             return std::move(list[0].function);
         }
-        if (steps == 0 || ApplyFirstRule(list) != Outcome::Applied) return std::nullopt;
+        if (steps == 0) return Unsolved::NoRuleApplies;
+        const Outcome outcome = ApplyFirstRule(list);
+        if (!outcome) return outcome.Error();
+        if (!*outcome) return Unsolved::NoRuleApplies;
     }
     return ZeroTransferFunction();
 }

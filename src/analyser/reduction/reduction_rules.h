@@ -1,12 +1,13 @@
 // The eight rules of block-diagram algebra, applied until one branch is left.
 #pragma once
 
+#include "analyser/reduction/algebra.h"
 #include "analyser/reduction/working_list.h"
 
 namespace v2k::analyser {
 
-/// The function from kInputVertex to kOutputJunction, with common factors still in it. Empty when
-/// the rules cannot find it.
-std::optional<WideFunction> ReduceScheme(WorkingList list);
+/// The function from kInputVertex to kOutputJunction, with common factors still in it, or why the
+/// rules cannot find it.
+Result<WideFunction, Unsolved> ReduceScheme(WorkingList list);
 
 }  // namespace v2k::analyser

@@ -59,8 +59,8 @@ TEST(Algebra, TermsThatCancelToRoundingLevelLeaveNothing) {
 TEST(Algebra, TakesOnlyTrueFactorsAndOnlyAboveOrderEight) {
     const WideFunction high = {WithRoots({-1, -2.001L}), WithRoots({-2, -3, -4, -5, -6, -7, -8})};
     const Combination eighth = CombineSeries(high, kLag);
-    EXPECT_EQ(eighth.value().Order(), 8);
-    ExpectFunction(CombineSeries(eighth.value(), kLag),
+    EXPECT_EQ(eighth->Order(), 8);
+    ExpectFunction(CombineSeries(*eighth, kLag),
                    {WithRoots({-2.001L}), WithRoots({-1, -2, -3, -4, -5, -6, -7, -8})});
 }
 
@@ -93,7 +93,7 @@ TEST(Algebra, KeepsTheRootsThatAreLeftAfterCancelling) {
     WidePolynomial sum = WithRoots({-2, -6, -6, {-1, 1}});
     const WidePolynomial other = WithRoots({-3, -7, -8, -9});
     for (std::size_t i = 0; i < other.size(); ++i) sum[i] += other[i];
-    const Combination parallel = CombineParallel(series.value(), z);
+    const Combination parallel = CombineParallel(*series, z);
     ExpectFunction(parallel, {sum, WithRoots({-3, -4, -5, -6, -7, -8, {-1, 1}})});
     ExpectRoots(parallel->poles, {-3, -4, -5, -6, -7, -8, {-1, 1}});
 }

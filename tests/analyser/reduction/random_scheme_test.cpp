@@ -26,7 +26,7 @@ void CheckOutput(const RandomScheme& scheme, const OutputFunction& output) {
     const ElementList& elements = scheme.compiled.elements;
     const Branch& branch = *std::ranges::find(elements, output.letter, &Branch::letter);
     const WideFunction exact = CancelCommonFactors(
-        ReduceScheme(BuildWorkingList(elements, branch, scheme.functions).value()).value());
+        *ReduceScheme(BuildWorkingList(elements, branch, scheme.functions).value()));
     const Extended nearPairsError = output.function.Order() < exact.Order() ? 0.02L : 0;
     for (const Complex s : kPoints) {
         const auto signals = scheme.SignalsAt(s);
@@ -52,7 +52,7 @@ double CheckSchemes(RandomScheme (*make)(unsigned seed)) {
         const RandomScheme scheme = make(seed);
         const auto outputs = ReduceOutputs(scheme.compiled, scheme.functions);
         if (!outputs) {
-            EXPECT_EQ(outputs.Error(), ReductionFailure::Unsolvable);
+            EXPECT_TRUE(IsUnsolvable(outputs.Error()));
             continue;
         }
         ++solved;

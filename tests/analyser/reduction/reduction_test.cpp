@@ -77,7 +77,7 @@ TEST(Reduction, SaysWhyItCannot) {
        +  │
        │  │
        └──┘)",
-         ReductionFailure::Unsolvable},
+         ReductionFailure::LoopGainOfOne},
     };
     for (const auto& [picture, failure] : drawings) {
         const auto outputs = Reduced(picture);
@@ -86,10 +86,29 @@ TEST(Reduction, SaysWhyItCannot) {
     }
 }
 
+/// Four loops, each of whose junctions is fed by the nodes of all the others: every node has more
+/// than two branches and every junction more than two inputs, so none of the rules applies.
+TEST(Reduction, SaysSoWhenNoRuleApplies) {
+    constexpr int kLoops = 4;
+    CompiledScheme tangle = {
+        {{'Y', {EndKind::Node, kLoops}}, {'U', kInputNode, {EndKind::Junction, 1}}}};
+    for (int loop = 1; loop <= kLoops; ++loop) {
+        tangle.elements.push_back({'G', {EndKind::Junction, loop}, {EndKind::Node, loop}});
+        for (int other = 1; other <= kLoops; ++other) {
+            if (other != loop)
+                tangle.elements.push_back(
+                    {kUnitLetter, {EndKind::Node, loop}, {EndKind::JunctionMinus, other}});
+        }
+    }
+    const auto outputs = ReduceOutputs(tangle, kBlocks);
+    ASSERT_FALSE(outputs);
+    EXPECT_EQ(outputs.Error(), ReductionFailure::NoRuleApplies);
+}
+
 TEST(Reduction, StopsAboveOrderThirty) {
     const TransferFunction lag = TransferFunction::Of({1}, {1, 1});
     EXPECT_EQ(ReducedChain(30, lag)->front().poles.stored, RootList(30, {-1, 0}));
-    EXPECT_FALSE(ReducedChain(31, lag));
+    EXPECT_EQ(ReducedChain(31, lag).Error(), ReductionFailure::OrderTooHigh);
 }
 
 TEST(Reduction, ScalesAResultThatWouldPassTheSixByteRange) {
@@ -97,9 +116,10 @@ TEST(Reduction, ScalesAResultThatWouldPassTheSixByteRange) {
     const TransferFunction scaled = ReducedChain(10, fastLag)->front().function;
     // (1 + j)^10 = 32 j
     EXPECT_LT(std::abs(test::ValueAt(scaled, {0, 1e6}) * Complex(0, 32) - 1.0L), 1e-9);
-    EXPECT_FALSE(ReducedChain(14, fastLag));
+    EXPECT_EQ(ReducedChain(14, fastLag).Error(), ReductionFailure::CoefficientsOutOfRange);
     for (const Real48 gain : {1e38, 1e-38}) {
-        EXPECT_FALSE(ReducedChain(150, TransferFunction::Of({gain}, {1})));
+        EXPECT_EQ(ReducedChain(150, TransferFunction::Of({gain}, {1})).Error(),
+                  ReductionFailure::CoefficientsOutOfRange);
     }
 }
 
