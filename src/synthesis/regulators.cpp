@@ -1,7 +1,6 @@
 #include "synthesis/regulators.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace v2k::synthesis {
 namespace {
@@ -14,19 +13,6 @@ Extended DefaultRtg(const DriveModel& m) { return m.Etpmax * m.ktg * m.Rzs / (m.
 
 bool AllUsable(std::initializer_list<Real48> values) {
     return std::ranges::all_of(values, IsUsable);
-}
-
-bool EqualButForRounding(Real48 stored, Extended exact) {
-    return std::abs(stored.Wide() - exact) <= 16 * Real48::Epsilon() * exact;
-}
-
-/// A sensor resistor that was set by its rule stays with the rule; any other is left alone.
-void FollowResistorRules(DriveData& d, const DriveModel& before, const DriveModel& after) {
-    for (const auto& [resistor, rule] : {std::pair(&d.Rdt, &DefaultRdt), {&d.Rtg, &DefaultRtg}}) {
-        if (rule(after) != rule(before) && EqualButForRounding(*resistor, rule(before))) {
-            *resistor = rule(after);
-        }
-    }
 }
 
 }  // namespace
@@ -96,19 +82,8 @@ OrRefusal<DriveData> WithSpeedRegulatorFromElements(DriveData drive) {
 }
 
 OrRefusal<DriveData> WithParameters(const DriveData& drive, const DriveParameters& params) {
-    const auto before = DeriveDriveModel(drive.params);
-    const auto after = DeriveDriveModel(params);
-    if (!after) return after.Error();
     DriveData d = drive;
     d.params = params;
-    if (!before) return d;
-    FollowResistorRules(d, *before, *after);
-    d.KrtN = d.KrtN.Wide() * CurrentGainScale(*after) / CurrentGainScale(*before);
-    if (drive.Rdt > 0) {
-        d.KrsN = d.KrsN.Wide() * SpeedGainScale(*after, d.Rdt) / SpeedGainScale(*before, drive.Rdt);
-    }
-    if (params.Rzt != drive.params.Rzt && d.Krt > 0) ComputeCurrentRegulatorElements(d);
-    if (params.Rzs != drive.params.Rzs && d.Krs > 0) ComputeSpeedRegulatorElements(d);
     if (const auto calculated = CalculateDrive(d); !calculated) return calculated.Error();
     return d;
 }

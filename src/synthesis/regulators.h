@@ -30,8 +30,10 @@ void ComputeSpeedRegulatorElements(DriveData& drive);
 OrRefusal<DriveData> WithCurrentRegulatorFromElements(DriveData drive);
 OrRefusal<DriveData> WithSpeedRegulatorFromElements(DriveData drive);
 
-/// The same regulators on a drive with other parameters. The absolute gains and the time constants
-/// stay; what was derived from them or from the parameters follows.
+/// The same regulators, as built, on a drive with other parameters: the gains, time constants and
+/// elements stay, and so does a sensor resistor once it is set. Only the optimum gains and a
+/// resistor still at 0 depend on the parameters, and CalculateDrive gives those wherever they are
+/// used. Refused when the new drive cannot be calculated.
 OrRefusal<DriveData> WithParameters(const DriveData& drive, const DriveParameters& params);
 
 }  // namespace v2k::synthesis

@@ -193,6 +193,38 @@ TEST(DataForm, LetsNoImpossibleValueOut) {
     EXPECT_EQ(program.HandedOver(dir), DriveData());
 }
 
+// The rated current goes from 21.9 to 30 A. The optimum gains follow it; the regulators as built,
+// and a sensor resistor once it is set, do not.
+TEST(SystemCalculation, KeepsTheBuiltRegulatorsAndRecomputesOnlyTheOptimum) {
+    struct Case {
+        Real48 Rdt, Rtg;
+        double newRdt, newRtg, KrsOpt;
+    };
+    const Case cases[] = {
+        {1314, 956.795, 1314, 956.795, 15.595318},
+        {0, 0, 1800, 981.92020, 11.384582},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newRdt);
+        DriveData tuned = Tuned(Tuning::Point4);
+        tuned.Rdt = c.Rdt;
+        tuned.Rtg = c.Rtg;
+        const WorkDir dir(tuned);
+        Synthesis program(dir);
+        program.Press(Enter);
+        Fill(program, 5, "30");
+        program.Press({CtrlEnter, Esc, Space});
+        const DriveData d = program.HandedOver(dir);
+        EXPECT_EQ(d.params.In, 30);
+        const std::pair<Real48, double> values[] = {
+            {d.Rdt, c.newRdt},       {d.Rtg, c.newRtg},    {d.KrtOpt, 0.082070707},
+            {d.KrtOptN, 0.11051916}, {d.KrsOpt, c.KrsOpt}, {d.KrsOptN, 35.861433},
+            {d.Krt, 0.0329648},      {d.KrtN, 0.0315766},  {d.Krs, 3.6061},
+            {d.KrsN, 11.3592},       {d.Rtos, 32.9648},    {d.Rsos, 3606.1}};
+        for (const auto& [actual, expected] : values) EXPECT_THAT(actual, IsAbout(expected));
+    }
+}
+
 TEST(DataMenu, WritesAUsersFileOnlyWhenToldTo) {
     const WorkDir dir;
     const DriveData mine = Tuned(Tuning::Feedback3);

@@ -81,24 +81,17 @@ TEST(Elements, GiveTheSettingsAndTheSensorGains) {
     EXPECT_FALSE(WithCurrentRegulatorFromElements(drive));
 }
 
-TEST(Elements, FollowAChangeOfTheParameters) {
-    DriveData drive = Tuned(Tuning::Point1);
-    EXPECT_EQ(*WithParameters(drive, drive.params), drive);
-    drive.Rtg = 777;
+TEST(Elements, StayAsBuiltWhenTheParametersChange) {
+    const DriveData drive = Tuned(Tuning::Point1);
     DriveParameters params = drive.params;
     params.ktp = 45;
     params.kp = 1.5;
     params.Rzt = 10000;
     params.Uzad = 12;
-    const DriveData changed = *WithParameters(drive, params);
-    EXPECT_EQ(changed.Krt, drive.Krt);
-    EXPECT_THAT(changed.KrtN, IsAbout(1.5 * 0.0786146));
-    EXPECT_THAT(changed.KrsN, IsAbout(20.913 / 2));
-    EXPECT_THAT(changed.Rtos, IsAbout(820.707));
-    EXPECT_THAT(changed.Rdt, IsAbout(6570));
-    EXPECT_EQ(changed.Rtg, 777);
-    // A stale Rdt would come back from the element dialog as another kdt.
-    EXPECT_THAT(WithCurrentRegulatorFromElements(changed)->params.kdt, IsAbout(0.3));
+    DriveData changed = *WithParameters(drive, params);
+    EXPECT_EQ(changed.params, params);
+    changed.params = drive.params;
+    EXPECT_EQ(changed, drive);
 }
 
 }  // namespace
