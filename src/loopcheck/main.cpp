@@ -85,8 +85,7 @@ std::optional<Plot> PreparePlot(LoopCheck& check) {
 /// The data goes back through the file of the command line, whatever was loaded or saved since.
 /// When it cannot, the user may still leave without it.
 bool HandBack(const Path& file, const DriveData& drive) {
-    const auto error = file == WorkDataFile() ? StoreWorkData(drive) : SaveDriveData(file, drive);
-    return Written(file, error) || ConfirmQuit(/*losesData=*/true);
+    return Written(StoreDrive(file, drive)) || ConfirmQuit(/*losesData=*/true);
 }
 
 /// True for an analysis, false for the end of the work.

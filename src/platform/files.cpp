@@ -139,8 +139,8 @@ std::error_code DamagedFile() { return make_error_code(std::errc::bad_message); 
 
 Text FileErrorText(std::error_code error) {
     switch (error.value()) {
-        case ENOENT:
-        case ENOTDIR: return "нет такого файла или каталога"_cp;
+        case ENOENT: return "нет такого файла или каталога"_cp;
+        case ENOTDIR: return "в пути стоит файл, а не каталог"_cp;
         case EACCES:
         case EPERM:
         case EROFS: return "нет доступа"_cp;

@@ -13,9 +13,10 @@ namespace {
 
 using namespace protocol;
 
-bool HandOver(const DriveData& drive, const LinkFileSet& links = {}) {
+bool HandOver(const DriveData& drive, const LinkFileSet& links = {},
+              const Path& dataFile = WorkDataFile()) {
     // The drive goes first: that removes the closed current loop of the one before.
-    if (!Written(WorkDataFile(), StoreWorkData(drive))) return false;
+    if (!Written(StoreDrive(dataFile, drive))) return false;
     return std::ranges::all_of(links, [](const auto& link) {
         const auto& [name, function] = link;
         return Written(name, WriteTransferFunctionFile(name, function, Durability::Scratch));
@@ -63,8 +64,9 @@ Exit SaveAndExit(const DriveData& drive, int code) {
     return HandOver(drive) ? Exit(code) : std::nullopt;
 }
 
-Exit StartReferencePass(const DriveData& drive, int code) {
-    return HandOver(drive, InputLinks(drive.params, Pass::Reference)) ? Exit(code) : std::nullopt;
+Exit StartReferencePass(const DriveData& drive, const Path& dataFile, int code) {
+    const bool handedOver = HandOver(drive, InputLinks(drive.params, Pass::Reference), dataFile);
+    return handedOver ? Exit(code) : std::nullopt;
 }
 
 Exit AnalyserMenu(DriveData& drive, int& remembered) {

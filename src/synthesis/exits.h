@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/paths.h"
 #include "synthesis/drive_data.h"
 
 namespace v2k::synthesis {
@@ -14,7 +15,8 @@ using Exit = std::optional<int>;
 Exit SaveAndExit(const DriveData& drive, int code);
 
 /// Between the two passes of the automatic mode: makes the speed reference the schemes' input.
-Exit StartReferencePass(const DriveData& drive, int code);
+/// The drive is saved to the data file that the program was started with.
+Exit StartReferencePass(const DriveData& drive, const Path& dataFile, int code);
 
 Exit AnalyserMenu(DriveData& drive, int& remembered);
 

@@ -73,10 +73,12 @@ std::optional<Mode> StartModeOf(const Arguments& arguments) {
     return std::nullopt;
 }
 
-Exit Resume(Mode mode, const DriveData& drive) {
+Exit Resume(Mode mode, const DriveData& drive, const Path& dataFile) {
     switch (mode) {
-        case Mode::TwoMassReference: return StartReferencePass(drive, kExitTwoMassReferencePass);
-        case Mode::FeedbackReference: return StartReferencePass(drive, kExitFeedbackReferencePass);
+        case Mode::TwoMassReference:
+            return StartReferencePass(drive, dataFile, kExitTwoMassReferencePass);
+        case Mode::FeedbackReference:
+            return StartReferencePass(drive, dataFile, kExitFeedbackReferencePass);
         case Mode::TransferFunctionMenu: return TransferFunctionMenu(drive);
         case Mode::FirstStart: ShowInfoText(kInfoFile, 0); break;
         case Mode::MainMenu: break;
@@ -91,7 +93,7 @@ int SynthesisMain(const Arguments& arguments) {
     const auto loaded = LoadStartData(arguments[0]);
     DriveData drive = loaded.value_or(DriveData());
     // The defaults are not the drive that the work under way was begun for.
-    if (const Exit exit = loaded ? Resume(*mode, drive) : std::nullopt) return *exit;
+    if (const Exit exit = loaded ? Resume(*mode, drive, arguments[0]) : std::nullopt) return *exit;
     for (Choices remembered;;) {
         if (const Exit exit = MainMenu(drive, remembered)) return *exit;
         SystemCalculation(drive, remembered.settings);

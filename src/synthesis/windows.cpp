@@ -52,4 +52,8 @@ bool Written(const Path& path, std::error_code error) {
     return !error;
 }
 
+bool Written(const std::optional<FileFailure>& failure) {
+    return !failure || Written(failure->file, failure->error);
+}
+
 }  // namespace v2k::synthesis

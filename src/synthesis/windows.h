@@ -5,6 +5,7 @@
 
 #include "platform/paths.h"
 #include "synthesis/report.h"
+#include "synthesis/work_files.h"
 #include "toolkit/dialog_window.h"
 #include "toolkit/message_box.h"
 
@@ -45,5 +46,6 @@ bool Succeeded(const OrRefusal<Value>& outcome) {
 
 /// Whether writing the file succeeded; if not, the user has been told why.
 bool Written(const Path& path, std::error_code error);
+bool Written(const std::optional<FileFailure>& failure);
 
 }  // namespace v2k::synthesis

@@ -21,24 +21,46 @@ Path ResultFile(int result) {
     return name;
 }
 
-std::error_code RemoveResults() {
-    std::error_code error;
-    for (int result = 1; result <= protocol::kResultCount && !error; ++result) {
-        std::filesystem::remove(ResultFile(result), error);
+/// A directory of a result's name is not a result: it stays, and the result cannot be written.
+std::optional<FileFailure> RemoveResults() {
+    for (int result = 1; result <= protocol::kResultCount; ++result) {
+        const Path file = ResultFile(result);
+        std::error_code error;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error))) {
+            return FileFailure{file, make_error_code(std::errc::is_a_directory)};
+        }
+        if (std::filesystem::remove(file, error); error) return FileFailure{file, error};
     }
-    return error;
+    return std::nullopt;
+}
+
+Path Absolute(const Path& file) {
+    return FullPath(ResolvePath(file), CurrentDirectory()).lexically_normal();
 }
 
 }  // namespace
 
 Path WorkDataFile() { return protocol::kWorkDataFile; }
 
-std::error_code StoreWorkData(const DriveData& drive) {
-    if (IsWorkData(drive)) return {};
+bool IsWorkDataFile(const Path& file) {
+    std::error_code error;
+    return Absolute(file) == Absolute(WorkDataFile()) ||
+           std::filesystem::equivalent(ResolvePath(file), ResolvePath(WorkDataFile()), error);
+}
+
+std::optional<FileFailure> StoreWorkData(const DriveData& drive) {
+    if (IsWorkData(drive)) return std::nullopt;
     PreparedFile file(WorkDataFile(), EncodeDriveData(drive), Durability::Scratch);
-    if (file.Error()) return file.Error();
-    if (const auto error = RemoveResults()) return error;
-    return file.Commit();
+    if (file.Error()) return FileFailure{WorkDataFile(), file.Error()};
+    if (auto failure = RemoveResults()) return failure;
+    if (const auto error = file.Commit()) return FileFailure{WorkDataFile(), error};
+    return std::nullopt;
+}
+
+std::optional<FileFailure> StoreDrive(const Path& file, const DriveData& drive) {
+    if (IsWorkDataFile(file)) return StoreWorkData(drive);
+    if (const auto error = SaveDriveData(file, drive)) return FileFailure{file, error};
+    return std::nullopt;
 }
 
 bool IsStaleResult(int result, const DriveData& drive) {

@@ -2,6 +2,8 @@
 // lie there always belong to that drive: handing over another one removes them.
 #pragma once
 
+#include <optional>
+
 #include "platform/files.h"
 #include "synthesis/drive_data.h"
 
@@ -10,7 +12,19 @@ namespace v2k::synthesis {
 /// The file that holds the drive.
 Path WorkDataFile();
 
-[[nodiscard]] std::error_code StoreWorkData(const DriveData& drive);
+/// Whether the name, seen from the current directory, is that of WorkDataFile().
+bool IsWorkDataFile(const Path& file);
+
+/// The file at fault, which is not always the one that was to be written, and why.
+struct FileFailure {
+    Path file;
+    std::error_code error;
+};
+
+[[nodiscard]] std::optional<FileFailure> StoreWorkData(const DriveData& drive);
+
+/// To any data file; WorkDataFile() is stored as by StoreWorkData.
+[[nodiscard]] std::optional<FileFailure> StoreDrive(const Path& file, const DriveData& drive);
 
 /// Whether there is a file of this result (see protocol::ResultName), but for another drive.
 bool IsStaleResult(int result, const DriveData& drive);

@@ -10,18 +10,23 @@ Text ShortName(const Path& path) {
     return name.size() <= kLongest ? name : "..." + name.substr(name.size() - kLongest);
 }
 
-Text FailureText(TextLiteral what, const Path& path, std::error_code error, TextLiteral advice) {
-    return what + '\n' + ShortName(path) + "\nПричина: "_cp + FileErrorText(error) + ".\n" + advice;
+Text FailureText(TextLiteral what, const Path& path, const Text& cause, TextLiteral advice) {
+    return what + '\n' + ShortName(path) + "\nПричина: "_cp + cause + ".\n" + advice;
 }
 
 }  // namespace
 
 Text ReadFailureText(const Path& path, std::error_code error) {
-    return FailureText("Не удалось прочитать файл"_cp, path, error, "Выберите другой файл."_cp);
+    return FailureText("Не удалось прочитать файл"_cp, path, FileErrorText(error),
+                       "Выберите другой файл."_cp);
 }
 
 Text WriteFailureText(const Path& path, std::error_code error) {
-    return FailureText("Не удалось записать файл"_cp, path, error,
+    // A file that is being made can be missing only for want of its directory.
+    const Text cause = error == std::errc::no_such_file_or_directory
+                           ? Text("нет такого каталога"_cp)
+                           : FileErrorText(error);
+    return FailureText("Не удалось записать файл"_cp, path, cause,
                        "Проверьте диск и каталог и повторите."_cp);
 }
 

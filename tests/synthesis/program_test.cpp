@@ -91,6 +91,21 @@ TEST(Synthesis, AnalysesTunesAndStartsTheAutomaticMode) {
     }
 }
 
+TEST(Synthesis, SavesTheReferencePassToTheFileItWasStartedWith) {
+    const WorkDir dir(Tuned(Tuning::Optimum));
+    const DriveData mine = Tuned(Tuning::Point2);
+    Bytes longer = EncodeDriveData(mine);
+    longer.resize(250);
+    for (const auto& [mode, code] : {std::pair("a", 89), {"b", 87}}) {
+        dir.Put("mine.v2k", longer);
+        EXPECT_EQ(Synthesis(dir, mode, "mine.v2k").ExitCode(), code);
+        EXPECT_EQ(dir.Get("mine.v2k").size(), 243);
+        EXPECT_EQ(dir.Drive("mine.v2k"), mine);
+        EXPECT_EQ(dir.Drive(), Tuned(Tuning::Optimum));
+        EXPECT_THAT(GainIn(dir, "v2k-uz.prf"), IsAbout(15.75));
+    }
+}
+
 TEST(Synthesis, EndsWithTheCodeOfEachChoice) {
     const std::tuple<Tuning, const char*, std::vector<Key>, int> cases[] = {
         {Tuning::Feedback2, "LODVIN", {Enter}, 86},
@@ -151,6 +166,37 @@ TEST(Synthesis, StaysWhenItCannotHandOver) {
     EXPECT_EQ(dir.Drive(), Tuned(Tuning::Optimum));
     program.Press({Enter, Down, Down, Enter, Enter});
     EXPECT_EQ(program.ExitCode(), 0);
+}
+
+TEST(Synthesis, NamesTheFileThatStopsTheHandOver) {
+    const WorkDir dir(Tuned(Tuning::Optimum));
+    std::filesystem::create_directory(dir / "kontok.prf");
+    dir.Put("kontok.prf/inside", "");
+    Synthesis program(dir);
+    program.Click("Изменить настройки");
+    program.Click("по пункту 4");
+    program.Press(Esc);
+    program.Click("LODVIN");
+    program.Press(Enter);
+    EXPECT_THAT(program.Screen(),
+                AllOf(Shows("kontok.prf"), Shows("Причина: это каталог"), Not(Shows("norma"))));
+    program.Press(Enter);
+    EXPECT_FALSE(program.ExitCode());
+}
+
+TEST(DataMenu, TellsWhyAFileCannotBeMade) {
+    const WorkDir dir;
+    dir.Put("plain.txt", "text");
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain.txt/copy.v2k", "Причина: в пути стоит файл, а не каталог."},
+        {"none/copy.v2k", "Причина: нет такого каталога."},
+    };
+    for (const auto& [name, cause] : cases) {
+        Synthesis program(dir);
+        program.Press({Down, Enter, Down, Enter});
+        program.Type(std::string(name) + "\n");
+        EXPECT_THAT(program.Screen(), AllOf(Shows(name), Shows(cause)));
+    }
 }
 
 TEST(DataForm, TakesAValueBeyondItsLimitsOnlyFromOneWhoInsists) {
