@@ -32,6 +32,9 @@ Text ShownName(TextView name) {
     return FitToWidth(name.substr(name.size() - std::min(name.size(), kTail)), 14);
 }
 
+/// A relative result name is a file of the current directory, wherever the scheme lies.
+Path ResultFile(TextView name) { return LocateFile(name, CurrentDirectory()); }
+
 /// The tallest form moves up a row, to keep its title on the screen.
 WindowDef FormWindow(int outputRows) {
     const int height = outputRows + 3;
@@ -101,10 +104,10 @@ private:
     /// Esc in the chooser is the way to have no file.
     void ChooseResultFile(int row) {
         Text& name = OutputOf(row).resultName;
-        const Path& home = scheme_.home;
-        const auto file = ChooseFile(name.empty() ? home / "*.prf" : LocateFile(name, home));
+        const Path here = CurrentDirectory();
+        const auto file = ChooseFile(name.empty() ? here / "*.prf" : ResultFile(name));
         const Text chosen =
-            file ? StoredNameOrRefusal(*file, home, kMaxResultNameLength).value_or(name) : Text();
+            file ? StoredNameOrRefusal(*file, here, kMaxResultNameLength).value_or(name) : Text();
         scheme_.unsaved |= chosen != name;
         name = chosen;
         ShowName(row);
@@ -134,9 +137,9 @@ Durability DurabilityOf(const Path& file) {
     return inWorkDirectory ? Durability::Scratch : Durability::Lasting;
 }
 
-void WriteResultFile(const OutputRecord& output, const Path& home) {
+void WriteResultFile(const OutputRecord& output) {
     if (output.resultName.empty()) return;
-    const Path file = LocateFile(output.resultName, home);
+    const Path file = ResultFile(output.resultName);
     const TransferFunction& function = output.result.function;
     if (const auto error = WriteTransferFunctionFile(file, function, DurabilityOf(file))) {
         ShowFailure(WriteFailureText(file, error));
@@ -159,7 +162,7 @@ void RunCalculation(SchemeDocument& scheme, Printer& printer) {
     if (!form.Run()) return;
     for (OutputRecord& output : scheme.outputs) {
         ComputeMissingTables(output);
-        WriteResultFile(output, scheme.home);
+        WriteResultFile(output);
     }
 }
 

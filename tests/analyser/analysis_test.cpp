@@ -139,6 +139,18 @@ TEST_F(Analysis, AResultNameIsPartOfTheScheme) {
     EXPECT_THAT(Screen(), Shows("схема не сохранена."));
 }
 
+TEST_F(Analysis, WritesAResultOfABareNameInTheCurrentDirectory) {
+    dir.Put("y.prf", "beside the scheme");
+    const Path work = dir / "work";
+    std::filesystem::create_directory(work);
+    lodvin.emplace("Lodvin", Launch{{(dir / "LOOP").string(), "2"}, work});
+    lodvin->Press(Enter);
+    Analyse();
+    lodvin->Press({Up, Enter});
+    EXPECT_EQ(dir.Get("work/y.prf"), FunctionBytes({2}, {2, 1}));
+    EXPECT_EQ(dir.Get("y.prf"), "beside the scheme");
+}
+
 TEST_F(Analysis, ReportsAFullDiskAndKeepsTheOldResult) {
     dir.Put("y.prf", "old");
     Start();
