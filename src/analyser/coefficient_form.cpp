@@ -12,13 +12,16 @@ Text CoefficientField(char name, int power) {
 CoefficientForm::CoefficientForm(TransferFunction function)
     : function_(std::move(function)),
       form_({.x = 2, .y = 15, .width = 36, .height = function_.Order() + 2},
-            "Передаточная функция"_cp) {
+            "Передаточная функция"_cp, {.walksInOrderWritten = true}) {
     form_.WriteFormText("   Числитель       Знаменатель"_cp);
-    for (int power = function_.Order(); power >= 0; --power) {
+    // The highest power stands on top, but the fields go as the coefficients do: b(0), a(0), b(1)
+    // and so on.
+    const int lastRow = function_.Order() + 2;
+    for (int power = 0; power <= function_.Order(); ++power) {
         auto& [b, a] = function_.pairs[power];
         form_.AddRealFields({&b, &a}, {.column = 7, .width = 9});
-        form_.WriteFormText(kNewLine + CoefficientField('b', power) + ToColumn(19) +
-                            CoefficientField('a', power));
+        form_.WriteFormText(ToRow(lastRow - power) + ToColumn(1) + CoefficientField('b', power) +
+                            ToColumn(19) + CoefficientField('a', power));
     }
     form_.ShowFieldValues();
 }

@@ -9,8 +9,14 @@ int DialogItems::Insert(DialogItem item) {
         return std::pair(other.at.y, other.at.x) >= std::pair(item.at.y, item.at.x);
     });
     const auto index = static_cast<int>(place - items_.begin());
+    item.added = addedCount_++;
     items_.insert(place, std::move(item));
     return index;
+}
+
+void DialogItems::Append(DialogItem item) {
+    item.added = addedCount_++;
+    items_.push_back(std::move(item));
 }
 
 std::optional<int> DialogItems::Find(const std::function<bool(const DialogItem&)>& test) const {
@@ -22,18 +28,39 @@ std::optional<int> DialogItems::Find(const std::function<bool(const DialogItem&)
 
 int DialogItems::Above(int from, int column) const {
     const int last = LeaveRow(from, -1);
-    return last == from ? Previous(from) : AimAt(last, column);
+    return last == from ? Step(from, -1) : AimAt(last, column);
 }
 
 int DialogItems::Below(int from, int column) const {
     const int first = LeaveRow(from, 1);
-    return first == from ? Next(from) : AimAt(Previous(LeaveRow(first, 1)), column);
+    return first == from ? Step(from, 1) : AimAt(Step(LeaveRow(first, 1), -1), column);
 }
 
 int DialogItems::Beside(int from, int direction) const {
     int index = Step(from, direction);
     while (items_[index].at.y != items_[from].at.y) index = Step(index, direction);
     return index;
+}
+
+bool DialogItems::IsOnward(int from, int to) const {
+    const DialogItem& here = items_[from];
+    const DialogItem& there = items_[to];
+    if (walksInOrderAdded_) return there.added > here.added;
+    return there.at.y > here.at.y || there.at.x > here.at.x;
+}
+
+int DialogItems::Walk(int from, int direction) const {
+    if (!walksInOrderAdded_) return Step(from, direction);
+    // How far each item lies ahead in the walk; the walk starts over after the last.
+    const auto ahead = [&](int index) {
+        const int steps = (items_[index].added - items_[from].added) * direction;
+        return steps > 0 ? steps : steps + addedCount_;
+    };
+    int nearest = from;
+    for (int index = 0; index < Count(); ++index) {
+        if (items_[index].enabled && ahead(index) < ahead(nearest)) nearest = index;
+    }
+    return nearest;
 }
 
 int DialogItems::Step(int from, int direction) const {
@@ -52,8 +79,8 @@ int DialogItems::LeaveRow(int from, int direction) const {
 
 int DialogItems::AimAt(int lastOfRow, int column) const {
     int index = lastOfRow;
-    while (items_[index].at.x >= column && items_[Previous(index)].at.y == items_[index].at.y) {
-        index = Previous(index);
+    while (items_[index].at.x >= column && items_[Step(index, -1)].at.y == items_[index].at.y) {
+        index = Step(index, -1);
     }
     return index;
 }

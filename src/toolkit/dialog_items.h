@@ -24,6 +24,8 @@ struct DialogItem {
     /// The index of its field, choice or cell.
     int link = 0;
     bool enabled = true;
+    /// How many items the dialog had before this one.
+    int added = 0;
     /// None for an item that just waits for the next event.
     ItemHandler handler;
 
@@ -36,7 +38,10 @@ class DialogItems {
 public:
     /// Keeps the reading order: by row, then by column. Returns the new item's index.
     int Insert(DialogItem item);
-    void Append(DialogItem item) { items_.push_back(std::move(item)); }
+    void Append(DialogItem item);
+    /// Next and Previous then follow the order in which the items were added, whatever their
+    /// place on the screen; Up and Down still go by the rows.
+    void WalkInOrderAdded() { walksInOrderAdded_ = true; }
 
     int Count() const { return static_cast<int>(items_.size()); }
     DialogItem& operator[](int index) { return items_.at(index); }
@@ -47,8 +52,13 @@ public:
     /// The first enabled item that passes the test.
     std::optional<int> Find(const std::function<bool(const DialogItem&)>& test) const;
 
-    int Next(int from) const { return Step(from, 1); }
-    int Previous(int from) const { return Step(from, -1); }
+    int Next(int from) const { return Walk(from, 1); }
+    int Previous(int from) const { return Walk(from, -1); }
+    /// Whether `to` comes after `from` without the walk starting over: on a later row or at a
+    /// greater column, or for a walk in the order added, added later.
+    bool IsOnward(int from, int to) const;
+    /// The last enabled item in the reading order.
+    int Last() const { return Step(0, -1); }
     /// In the neighbouring row, the last item that starts left of the column, or else the first.
     int Above(int from, int column) const;
     int Below(int from, int column) const;
@@ -56,11 +66,15 @@ public:
     int Beside(int from, int direction) const;
 
 private:
+    int Walk(int from, int direction) const;
+    /// In the reading order.
     int Step(int from, int direction) const;
     int LeaveRow(int from, int direction) const;
     int AimAt(int lastOfRow, int column) const;
 
     std::vector<DialogItem> items_;
+    int addedCount_ = 0;
+    bool walksInOrderAdded_ = false;
 };
 
 }  // namespace v2k

@@ -132,7 +132,7 @@ void DialogWindow::StartOn(int initial) {
     const int wanted = initial != 0 ? initial : CurrentItem().number;
     if (initial == 0 && CurrentItem().enabled) return MoveAndAim(current_);
     const auto found = items_.Find([=](const DialogItem& item) { return item.number == wanted; });
-    MoveAndAim(found.value_or(items_.Previous(0)));
+    MoveAndAim(found.value_or(items_.Last()));
 }
 
 std::optional<int> DialogWindow::ActOn(const InputEvent& event) {

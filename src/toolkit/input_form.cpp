@@ -151,9 +151,8 @@ InputEvent InputForm::EditFieldText(LineEditor& editor) {
 bool InputForm::EnterNextNumberField() {
     const int next = Items().Next(CurrentIndex());
     const DialogItem& item = Items()[next];
-    const Point from = CurrentItem().at;
     if (item.kind != ItemKind::Field || !fields_.at(item.link).IsNumber()) return false;
-    if (item.at.y <= from.y && item.at.x <= from.x) return false;
+    if (!Items().IsOnward(CurrentIndex(), next)) return false;
     MoveAndAim(next);
     return true;
 }

@@ -18,6 +18,9 @@ struct FormStyle {
     int radioFallback = 1;
     /// For a form that is a menu: a click on a radio button marks it and ends the run.
     bool radioClickChooses = false;
+    /// Tab and Enter take the items in the order in which the text gave them, which for fields is
+    /// the order of binding, and not by the rows.
+    bool walksInOrderWritten = false;
 };
 
 class InputForm : public DialogWindow {

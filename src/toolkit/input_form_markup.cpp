@@ -18,7 +18,9 @@ bool IsFieldMark(char mark) {
 }  // namespace
 
 InputForm::InputForm(const WindowDef& def, TextView title, const FormStyle& style)
-    : DialogWindow(def.WithDefaultColors(kFormColors), title), style_(style) {}
+    : DialogWindow(def.WithDefaultColors(kFormColors), title), style_(style) {
+    if (style.walksInOrderWritten) Items().WalkInOrderAdded();
+}
 
 void InputForm::AddIntegerFields(const std::vector<int*>& variables, FieldLayout layout,
                                  IntegerRange range) {

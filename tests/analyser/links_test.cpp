@@ -35,10 +35,11 @@ TEST_F(Links, ANewLetterGetsANewFileAndTheSchemeIsThenUnsaved) {
 
     lodvin->Type("lag.prf\n");
     lodvin->Press({Up, Enter});
-    lodvin->Type("1\n\n\n3\n\n");
+    // The fields go from b(0) up to a(1), where Enter ends the edit.
+    lodvin->Type("1\n3\n\n\n\n");
     EXPECT_THAT(Screen(), Shows("Знаменатель равен нулю"));
     EXPECT_FALSE(dir.Has("lag.prf"));
-    lodvin->Type("\n\n0.5\n\n1\n");
+    lodvin->Type("\n\n1\n\n0.5\n");
     EXPECT_EQ(dir.Get("lag.prf"), FunctionBytes({3}, {1, 0.5}));
 
     lodvin->Press({Enter, Esc});

@@ -111,6 +111,24 @@ TEST(Form, AsAMenuItEndsOnAClickButNotOnSpace) {
     }
 }
 
+TEST(Form, WalksTheOrderOfItsTextWhereAskedButKeepsItsRows) {
+    const auto form = [] {
+        InputForm form({.width = 30, .height = 3}, {}, {.walksInOrderWritten = true});
+        form.WriteFormText(ToRow(3) + Item("1") + ToColumn(10) + Item("2") + ToRow(1) +
+                           ToColumn(1) + Item("3") + ToColumn(10) + Item("4"));
+        return form.RunForm(1);
+    };
+    const std::pair<std::vector<Key>, int> cases[] = {
+        {{Tab, Enter}, 2},      {{Tab, Tab, Enter}, 3}, {{Tab, Tab, Tab, Tab, Enter}, 1},
+        {{ShiftTab, Enter}, 4}, {{Up, Enter}, 3},       {{Tab, Down, Enter}, 4},
+    };
+    for (const auto& [keys, expected] : cases) {
+        Running running(form);
+        running.Press(keys);
+        EXPECT_EQ(running.ExitCode(), expected) << "after " << keys.size() << " keys";
+    }
+}
+
 TEST(Form, AReferenceIsStoredBelowThePlainNumbers) {
     Running form([] {
         int value = 500;
