@@ -4,7 +4,7 @@
 
 #include "analyser/messages.h"
 #include "analyser/output_views.h"
-#include "numeric/chart.h"
+#include "chart/chart.h"
 #include "toolkit/graphics_mode.h"
 #include "toolkit/input_form.h"
 #include "toolkit/wait_key.h"

@@ -1,8 +1,8 @@
 // The points of the six graphs, from the poles and the tables.
 #pragma once
 
+#include "chart/graph_frame.h"
 #include "dynamics/response_tables.h"
-#include "numeric/graph_frame.h"
 
 namespace v2k::dynamics {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "dynamics/commands.h"
-#include "dynamics/kit/file_list_window.h"
+#include "kit/file_list_window.h"
 #include "toolkit/file_messages.h"
 
 namespace v2k::dynamics {

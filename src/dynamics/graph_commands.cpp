@@ -1,7 +1,7 @@
 // The six graphs. Each stays until a key is pressed; "p" prints it.
+#include "chart/chart.h"
 #include "dynamics/commands.h"
 #include "dynamics/curves.h"
-#include "numeric/chart.h"
 #include "platform/input.h"
 #include "toolkit/graphics_mode.h"
 

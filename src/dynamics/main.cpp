@@ -1,6 +1,6 @@
 // Holtav: the poles, the responses and the graphs of one transfer function.
 #include "dynamics/commands.h"
-#include "dynamics/kit/menu_bar.h"
+#include "kit/menu_bar.h"
 #include "platform/program.h"
 
 namespace v2k::dynamics {

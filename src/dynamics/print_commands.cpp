@@ -1,7 +1,7 @@
 // The printouts, and the dialog that sets the printer up.
 #include "dynamics/commands.h"
-#include "dynamics/kit/form_window.h"
 #include "dynamics/report_lines.h"
+#include "kit/form_window.h"
 #include "numeric/analytic_text.h"
 
 namespace v2k::dynamics {

@@ -1,8 +1,8 @@
 // The two tables on the screen, each after a form that asks for its range.
 #include "dynamics/commands.h"
-#include "dynamics/kit/column_list.h"
-#include "dynamics/kit/form_window.h"
 #include "dynamics/report_lines.h"
+#include "kit/column_list.h"
+#include "kit/form_window.h"
 
 namespace v2k::dynamics {
 namespace {

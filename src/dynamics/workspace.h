@@ -2,9 +2,9 @@
 // the screen and the printer.
 #pragma once
 
-#include "dynamics/kit/boxes.h"
-#include "dynamics/kit/direct_video_screen.h"
 #include "dynamics/response_tables.h"
+#include "kit/boxes.h"
+#include "kit/direct_video_screen.h"
 #include "numeric/transfer_function_file.h"
 #include "toolkit/printer.h"
 

@@ -2,7 +2,7 @@
 // cursor is the output position, and text that passes the last row scrolls the screen.
 #pragma once
 
-#include "dynamics/kit/screen.h"
+#include "kit/screen.h"
 
 namespace v2k::equations {
 

@@ -1,9 +1,9 @@
 // cplxsolve: up to eight linear equations with complex coefficients.
-#include "dynamics/kit/boxes.h"
 #include "equations/ansi_screen.h"
 #include "equations/number_texts.h"
 #include "equations/system_forms.h"
 #include "equations/system_texts.h"
+#include "kit/boxes.h"
 #include "platform/ansi.h"
 #include "platform/program.h"
 #include "toolkit/printer.h"

@@ -1,7 +1,7 @@
 // The last row of the screen, naming the hot keys that act while it is there.
 #pragma once
 
-#include "dynamics/kit/frame_window.h"
+#include "kit/frame_window.h"
 
 namespace v2k::equations {
 

@@ -1,9 +1,9 @@
 #include "equations/root_plane.h"
 
-#include "dynamics/kit/boxes.h"
+#include "chart/chart.h"
 #include "equations/number_texts.h"
 #include "equations/sweep_texts.h"
-#include "numeric/chart.h"
+#include "kit/boxes.h"
 #include "toolkit/graphics_mode.h"
 
 namespace v2k::equations {

@@ -1,8 +1,8 @@
 // The roots of a sweep in the complex plane, and their printouts.
 #pragma once
 
-#include "dynamics/kit/screen.h"
 #include "equations/sweep.h"
+#include "kit/screen.h"
 #include "toolkit/printer.h"
 
 namespace v2k::equations {

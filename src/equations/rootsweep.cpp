@@ -1,10 +1,10 @@
 // rootsweep: the roots of a polynomial, and how they move with a parameter of its coefficients.
-#include "dynamics/kit/boxes.h"
 #include "equations/ansi_screen.h"
 #include "equations/number_texts.h"
 #include "equations/root_plane.h"
 #include "equations/sweep_forms.h"
 #include "equations/sweep_texts.h"
+#include "kit/boxes.h"
 #include "platform/input.h"
 #include "platform/program.h"
 

@@ -1,9 +1,9 @@
 #include "equations/sweep_forms.h"
 
-#include "dynamics/kit/boxes.h"
-#include "dynamics/kit/form_window.h"
 #include "equations/hot_key_status_line.h"
 #include "equations/sweep_texts.h"
+#include "kit/boxes.h"
+#include "kit/form_window.h"
 
 namespace v2k::equations {
 namespace {

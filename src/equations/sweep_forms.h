@@ -1,8 +1,8 @@
 // The input forms of the root sweep.
 #pragma once
 
-#include "dynamics/kit/screen.h"
 #include "equations/sweep.h"
+#include "kit/screen.h"
 
 namespace v2k::equations {
 

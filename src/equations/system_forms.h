@@ -1,8 +1,8 @@
 // The input forms of the linear solver.
 #pragma once
 
-#include "dynamics/kit/form_window.h"
 #include "equations/complex_system.h"
+#include "kit/form_window.h"
 
 namespace v2k::equations {
 

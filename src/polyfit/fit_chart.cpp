@@ -1,6 +1,6 @@
 #include "polyfit/fit_chart.h"
 
-#include "numeric/chart.h"
+#include "chart/chart.h"
 #include "platform/input.h"
 #include "toolkit/graphics_mode.h"
 

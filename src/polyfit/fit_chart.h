@@ -1,7 +1,7 @@
 // The program's charts: the whole graphics screen, with a grid and the axes X and Y.
 #pragma once
 
-#include "numeric/graph_frame.h"
+#include "chart/graph_frame.h"
 #include "polyfit/fit.h"
 
 namespace v2k::polyfit {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "analyser/reduction/algebra.h"
+#include "numeric/function_algebra.h"
 
 namespace v2k::analyser {
 namespace {

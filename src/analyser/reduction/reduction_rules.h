@@ -1,8 +1,8 @@
 // The eight rules of block-diagram algebra, applied until one branch is left.
 #pragma once
 
-#include "analyser/reduction/algebra.h"
 #include "analyser/reduction/working_list.h"
+#include "numeric/function_algebra.h"
 
 namespace v2k::analyser {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analyser/reduction/output_functions.h"
-#include "analyser/reduction/wide_function.h"
+#include "numeric/wide_function.h"
 
 namespace v2k::analyser {
 
