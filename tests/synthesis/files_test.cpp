@@ -1,6 +1,9 @@
 #include <complex>
 
+#include "numeric/common_factors.h"
+#include "numeric/function_algebra.h"
 #include "support/fuzz.h"
+#include "support/wide_function_checks.h"
 #include "synthesis/drive_file.h"
 #include "synthesis/drives.h"
 #include "synthesis/link_files.h"
@@ -131,6 +134,27 @@ TEST(Links, CloseTheCurrentLoop) {
         ExpectLinks(links, {{"kontok", closed(0.0820707 * 30 / 0.65, 0.3)},
                             {"nkontok", closed(0.0786146 / 0.069181, 1)}});
         EXPECT_EQ(links.at("kontok.prf").Order(), order);
+    }
+}
+
+/// The loop as the schemes draw it from their blocks: regulator, converter and armature, closed
+/// through the current sensor. `units` is "v2k" or "n2k".
+WideFunction ComposedCurrentLoop(const LinkFileSet& links, const std::string& units) {
+    const auto block = [&](const std::string& name) { return Widened(links.at(name + ".prf")); };
+    WideFunction forward = block(units + "-krt");
+    for (const std::string& name : {std::string("v2k-trt"), units + "-tp", units + "-dv"}) {
+        forward = *CombineSeries(forward, block(name));
+    }
+    return CancelCommonFactors(*CombineFeedback(forward, Negated(block(units + "-dt"))));
+}
+
+TEST(Links, CloseTheCurrentLoopAsTheAlgebraComposesItsBlocks) {
+    for (const double Trt : {0.025, 0.04}) {
+        DriveData drive = Tuned(Tuning::Optimum);
+        drive.Trt = Trt;
+        const LinkFileSet links = *AllLinks(drive);
+        ExpectFunction(Widened(links.at("kontok.prf")), ComposedCurrentLoop(links, "v2k"));
+        ExpectFunction(Widened(links.at("nkontok.prf")), ComposedCurrentLoop(links, "n2k"));
     }
 }
 
