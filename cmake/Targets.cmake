@@ -22,12 +22,30 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     check_linker_flag(CXX -static V2K_LINKS_STATICALLY)
 endif()
 
-# v2k_library(name SOURCES ... [USES ...])
+# Each target is noted with its folder, sources, USES and header-only headers, so that a test can
+# hold its includes to what it uses (cmake/CheckIncludes.cmake).
+function(v2k_note_fence name sources uses headers)
+    list(JOIN sources "," sources)
+    list(JOIN uses "," uses)
+    list(JOIN headers "," headers)
+    set_property(GLOBAL APPEND PROPERTY V2K_FENCES
+                 "${name}|${CMAKE_CURRENT_SOURCE_DIR}|${sources}|${uses}|${headers}")
+endfunction()
+
+# Writes what v2k_note_fence noted, for the test of the includes.
+function(v2k_write_fences file)
+    get_property(fences GLOBAL PROPERTY V2K_FENCES)
+    list(JOIN fences "\n" text)
+    file(CONFIGURE OUTPUT ${file} CONTENT "${text}\n" @ONLY)
+endfunction()
+
+# v2k_library(name SOURCES ... [USES ...] [HEADERS headers without a source of their own])
 function(v2k_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES;HEADERS")
     add_library(${name} STATIC ${arg_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_USES})
+    v2k_note_fence(${name} "${arg_SOURCES}" "${arg_USES}" "${arg_HEADERS}")
 endfunction()
 
 # v2k_link_as_program(target): links an executable the way the nine programs are linked.
@@ -37,9 +55,9 @@ function(v2k_link_as_program target)
     endif()
 endfunction()
 
-# v2k_program(name [DYNAMIC] SOURCES ... USES ...): an executable in the bin folder.
+# v2k_program(name [DYNAMIC] SOURCES ... USES ... [HEADERS ...]): an executable in the bin folder.
 function(v2k_program name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "" "SOURCES;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DYNAMIC" "" "SOURCES;USES;HEADERS")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_USES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${V2K_BIN})
@@ -47,4 +65,5 @@ function(v2k_program name)
         v2k_link_as_program(${name})
     endif()
     add_dependencies(programs ${name})
+    v2k_note_fence(${name} "${arg_SOURCES}" "${arg_USES}" "${arg_HEADERS}")
 endfunction()

@@ -13,6 +13,7 @@ function(v2k_test name)
         add_dependencies(${name} ${arg_RUNS})
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    v2k_note_fence(${name} "${arg_SOURCES}" "test_support;${arg_USES}" "")
 endfunction()
 
 # v2k_benchmark(name SOURCES ... [USES ...] [RUNS ...]): `./check bench` runs every one of them.
