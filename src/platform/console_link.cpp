@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -34,10 +35,28 @@ void BequeathDescriptor(const char* variable, const Descriptor& descriptor) {
     setenv(variable, std::to_string(descriptor.Number()).c_str(), 1);
 }
 
+/// Mapping more than the memory holds would end the program at the first touch beyond its end.
+void RequireConsoleSize(const Descriptor& memory) {
+    struct stat status = {};
+    Require(fstat(memory.Number(), &status) == 0);
+    if (status.st_size != static_cast<off_t>(sizeof(ConsoleState))) throw ConsoleMismatch();
+}
+
+bool IsThisBuilds(const ConsoleState& state) {
+    return state.magic == kConsoleMagic && state.layout == kConsoleLayout &&
+           state.size == sizeof(ConsoleState);
+}
+
 }  // namespace
+
+ConsoleMismatch::ConsoleMismatch()
+    : std::runtime_error(
+          "Консоль от другой сборки пакета. Закройте все его программы и запустите V2KRUN снова.") {
+}
 
 ConsoleLink::ConsoleLink(Descriptor memory, Descriptor socket)
     : memory_(std::move(memory)), socket_(std::move(socket)) {
+    RequireConsoleSize(memory_);
     void* const address = mmap(nullptr, sizeof(ConsoleState), PROT_READ | PROT_WRITE, MAP_SHARED,
                                memory_.Number(), 0);
     Require(address != MAP_FAILED);
@@ -63,7 +82,9 @@ std::optional<ConsoleLink> ConsoleLink::Inherit() {
     Descriptor memory = InheritDescriptor(kMemoryVariable);
     Descriptor socket = InheritDescriptor(kSocketVariable);
     if (!memory || !socket) return std::nullopt;
-    return ConsoleLink(std::move(memory), std::move(socket));
+    ConsoleLink link(std::move(memory), std::move(socket));
+    if (!IsThisBuilds(link.State())) throw ConsoleMismatch();
+    return link;
 }
 
 void ConsoleLink::Bequeath() const {

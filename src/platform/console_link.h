@@ -4,18 +4,25 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/console_state.h"
 #include "platform/descriptor.h"
 
 namespace v2k {
 
+/// The inherited memory is no console of this build: another build's, or not a console at all.
+struct ConsoleMismatch : std::runtime_error {
+    ConsoleMismatch();
+};
+
 /// One end of the link.
 class ConsoleLink {
 public:
     /// A new console: the programs' end and the console's end.
     static std::pair<ConsoleLink, ConsoleLink> Create();
-    /// The end that the parent process bequeathed, if any.
+    /// The end that the parent process bequeathed, if any. Throws ConsoleMismatch where the
+    /// memory's size, magic word or layout is not this build's; nothing else is read then.
     static std::optional<ConsoleLink> Inherit();
 
     /// Between fork and exec: leaves this end to the program about to start.

@@ -29,7 +29,7 @@ void ConsolePort::SetClock(Instant now) {
 void ConsolePort::Deliver() {
     auto& queue = link_.State().input;
     if (backlog_.empty() || queue.Full()) return;
-    for (; !backlog_.empty() && !queue.Full(); backlog_.pop_front()) queue.Push(backlog_.front());
+    while (!backlog_.empty() && queue.Push(backlog_.front())) backlog_.pop_front();
     Announce();
 }
 

@@ -12,6 +12,10 @@
 
 namespace v2k {
 
+/// Shared between processes, which only a lock-free atomic can be.
+template <typename T>
+requires std::atomic<T>::is_always_lock_free using SharedAtomic = std::atomic<T>;
+
 /// A queue between one writer and one reader.
 template <typename Item, std::size_t kCapacity>
 class Ring {
@@ -22,16 +26,19 @@ public:
     /// Counted from the oldest.
     const Item& operator[](std::size_t i) const { return items_[(popped_ + i) % kCapacity]; }
 
-    void Push(const Item& item) {
+    /// False, and nothing added, when the ring is full.
+    [[nodiscard]] bool Push(const Item& item) {
+        if (Full()) return false;
         items_[pushed_ % kCapacity] = item;
         ++pushed_;
+        return true;
     }
     void Pop() { ++popped_; }
 
 private:
     std::array<Item, kCapacity> items_{};
-    std::atomic<std::uint64_t> pushed_ = 0;
-    std::atomic<std::uint64_t> popped_ = 0;
+    SharedAtomic<std::uint64_t> pushed_ = 0;
+    SharedAtomic<std::uint64_t> popped_ = 0;
 };
 
 /// A text drawn on a graph, kept so that a terminal can show it as characters.
@@ -49,7 +56,17 @@ inline constexpr std::uint8_t kTextPixel = 0x10;
 
 enum class Sleep : std::uint8_t { Input, Pause };
 
+/// "V2KC" in memory: the first word of every console.
+inline constexpr std::uint32_t kConsoleMagic = 0x434B3256;
+/// Changes with every change of the layout below, so that programs of two builds never share one.
+inline constexpr std::uint32_t kConsoleLayout = 1;
+
 struct ConsoleState {
+    // What whoever attaches checks first, against the memory's real size.
+    std::uint32_t magic = kConsoleMagic;
+    std::uint32_t layout = kConsoleLayout;
+    std::uint64_t size = sizeof(ConsoleState);
+
     // Written by the programs: the picture.
     VideoMode mode = VideoMode::Cells;
     /// In a graphics mode too, where they are drawn into the pixels as well.
@@ -68,7 +85,7 @@ struct ConsoleState {
     std::uint32_t pointerMoves = 0;
 
     // Written by the programs, for each other.
-    std::atomic<int> firstProgram = 0;
+    SharedAtomic<int> firstProgram = 0;
     Ring<Key, 15> pushedKeys;
     /// UTF-8 lines that the first program prints when the console has gone.
     Ring<char, 4096> report;
@@ -76,19 +93,19 @@ struct ConsoleState {
     // Written by the console.
     Ring<Input, 1024> input;
     /// Grows with every input and every step of the manual clock.
-    std::atomic<std::uint64_t> changes = 1;
+    SharedAtomic<std::uint64_t> changes = 1;
     /// When set, time stands still between the steps that the console gives it.
     bool manualClock = false;
-    std::atomic<Instant> manualTime{};
+    SharedAtomic<Instant> manualTime{};
 
     // The handshake.
     /// The value of `changes` that a program had dealt with when it last fell asleep.
-    std::atomic<std::uint64_t> sleepsAfter = 0;
+    SharedAtomic<std::uint64_t> sleepsAfter = 0;
     Sleep sleep = Sleep::Input;
     Instant wakesAt = kNever;
     /// A ring is on its way to the console, so another would add nothing.
-    std::atomic<bool> rung = false;
-    std::atomic<bool> ended = false;
+    SharedAtomic<bool> rung = false;
+    SharedAtomic<bool> ended = false;
 
     /// Not initialised: fresh shared memory is zero, and a run without graphs never touches it.
     std::array<std::array<std::uint8_t, kLargestScreen.width>, kLargestScreen.height> pixels;

@@ -74,7 +74,8 @@ bool DropInputThrough(Key key) {
 }
 
 void PushKey(Key key) {
-    if (!Console().pushedKeys.Full()) Console().pushedKeys.Push(key);
+    // A full buffer drops the key, as the keyboard's own does.
+    static_cast<void>(Console().pushedKeys.Push(key));
 }
 
 void ClearKeyboardBuffer() {

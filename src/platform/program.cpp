@@ -83,6 +83,12 @@ int RunGuarded(const std::function<int(const Arguments&)>& program, const Argume
 
 int RunMain(int argc, char** argv, const std::function<int(const Arguments&)>& program) {
     StartDirectory();
+    try {
+        TheConnection();
+    } catch (const ConsoleMismatch& mismatch) {
+        std::fprintf(stderr, "%s\n", mismatch.what());
+        return kExitNoConsole;
+    }
     ResetConsole();
     HandleSignals();
     const int code = RunGuarded(program, Arguments(argv + std::min(argc, 1), argv + argc));
@@ -103,7 +109,7 @@ void ReportLine(std::string_view line) {
         return;
     }
     for (const char byte : text) {
-        if (!Console().report.Full()) Console().report.Push(byte);
+        if (!Console().report.Push(byte)) break;
     }
 }
 
