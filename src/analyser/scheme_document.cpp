@@ -80,12 +80,17 @@ std::optional<FileFailure> SaveSchemeFiles(SchemeDocument& scheme, const Path& d
     const Bytes tableBytes = EncodeSchemeTable(TableOf(scheme)).value();
     PreparedFile drawing(drawingFile, EncodeSchemeDrawing(scheme.grid));
     if (drawing.Error()) return FileFailure{drawingFile, drawing.Error()};
+    std::vector<PreparedFile*> files = {&drawing};
     // An empty table is written only over an old one, which would pass for this drawing's.
+    std::optional<PreparedFile> table;
     if (!tableBytes.empty() || FileExists(tableFile)) {
-        if (const auto error = WriteFile(tableFile, tableBytes))
-            return FileFailure{tableFile, error};
+        table.emplace(tableFile, tableBytes);
+        if (table->Error()) return FileFailure{tableFile, table->Error()};
+        files.insert(files.begin(), &*table);
     }
-    if (const auto error = drawing.Commit()) return FileFailure{drawingFile, error};
+    if (const auto error = CommitTogether(files)) {
+        return FileFailure{drawing.Error() ? drawingFile : tableFile, error};
+    }
     scheme.file = drawingFile;
     scheme.unsaved = false;
     return std::nullopt;

@@ -35,6 +35,30 @@ Path NewDraftBeside(const Path& target) {
            (kDraftPrefix + std::to_string(getpid()) + '-' + std::to_string(++count));
 }
 
+bool IsUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+/// Gives each file the other's name. Where the file system cannot exchange names, a third name
+/// carries one of them over, and for that moment `b` is missing.
+bool Swap(const Path& a, const Path& b) {
+    if (renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return true;
+    if (!IsUnsupported(errno)) return false;
+    const Path aside = NewDraftBeside(b);
+    if (rename(b.c_str(), aside.c_str()) != 0) return false;
+    if (rename(a.c_str(), b.c_str()) != 0) {
+        const int error = errno;
+        rename(aside.c_str(), b.c_str());
+        errno = error;
+        return false;
+    }
+    return rename(aside.c_str(), a.c_str()) == 0;
+}
+
+/// Gives the file a name that nothing has yet.
+bool MoveToNew(const Path& from, const Path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    return IsUnsupported(errno) && rename(from.c_str(), to.c_str()) == 0;
+}
+
 std::optional<DirEntry> Describe(const Path& path) {
     struct stat status = {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
@@ -69,18 +93,18 @@ std::error_code WriteFile(const Path& path, BytesView bytes, Durability durabili
 }
 
 PreparedFile::PreparedFile(const Path& path, BytesView bytes, Durability durability)
-    : target_(FollowLink(ResolvePath(path))) {
-    error_ = Prepare(bytes, durability);
+    : target_(FollowLink(ResolvePath(path))), durability_(durability) {
+    error_ = Prepare(bytes);
 }
 
 PreparedFile::~PreparedFile() {
     if (!draft_.empty()) unlink(draft_.c_str());
 }
 
-std::error_code PreparedFile::Prepare(BytesView bytes, Durability durability) {
+std::error_code PreparedFile::Prepare(BytesView bytes) {
     struct stat old = {};
-    const bool replaces = stat(target_.c_str(), &old) == 0;
-    if (replaces) {
+    replaces_ = stat(target_.c_str(), &old) == 0;
+    if (replaces_) {
         if (const auto error = UnlessPlainFile(old)) return error;
         // The superuser may write anything, but a file marked read-only is not meant to change.
         if ((old.st_mode & 0222) == 0) return make_error_code(std::errc::permission_denied);
@@ -94,22 +118,56 @@ std::error_code PreparedFile::Prepare(BytesView bytes, Durability durability) {
     } while (!file && errno == EEXIST);
     if (!file) return LastError();
     draft_ = draft;
-    if (replaces) fchmod(file.Number(), old.st_mode & 0777);
+    if (replaces_) fchmod(file.Number(), old.st_mode & 0777);
     if (file.Write(bytes) != bytes.size()) return LastError();
-    if (durability == Durability::Lasting && fsync(file.Number()) != 0) return LastError();
+    if (durability_ == Durability::Lasting && fsync(file.Number()) != 0) return LastError();
     return file.Close() ? std::error_code() : LastError();
 }
 
 std::error_code PreparedFile::Commit() {
+    PreparedFile* const self = this;
+    return CommitTogether({&self, 1});
+}
+
+std::error_code PreparedFile::Place() {
     if (error_) return error_;
     // Renaming over a file makes ext4 write the new one out first, which takes milliseconds. An
-    // exchange is as atomic, and a lasting file is on the disk already.
-    if (renameat2(AT_FDCWD, draft_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
-        unlink(draft_.c_str());
-    } else if (rename(draft_.c_str(), target_.c_str()) != 0) {
-        return LastError();
+    // exchange is as atomic, a lasting file is on the disk already, and the old one stays at hand.
+    if (!(replaces_ ? Swap(draft_, target_) : MoveToNew(draft_, target_)))
+        return error_ = LastError();
+    if (!replaces_) draft_.clear();
+    placed_ = true;
+    return {};
+}
+
+void PreparedFile::PutBack() {
+    if (!placed_) return;
+    if (replaces_) {
+        Swap(draft_, target_);
+    } else {
+        unlink(target_.c_str());
     }
+    placed_ = false;
+}
+
+void PreparedFile::Finish() {
+    if (!draft_.empty()) unlink(draft_.c_str());
     draft_.clear();
+    if (durability_ != Durability::Lasting) return;
+    // Until its directory is on the disk too, a crash may still show the old name's old file.
+    const Descriptor directory(
+        open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory) fsync(directory.Number());
+}
+
+std::error_code CommitTogether(std::span<PreparedFile* const> files) {
+    for (PreparedFile* const file : files) {
+        if (const std::error_code error = file->Place()) {
+            for (PreparedFile* const placed : files) placed->PutBack();
+            return error;
+        }
+    }
+    for (PreparedFile* const file : files) file->Finish();
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <span>
 #include <vector>
 
 #include "base/bytes.h"
@@ -26,7 +27,8 @@ enum class Durability {
                                         Durability durability = Durability::Lasting);
 
 /// A new version of a file that lies complete beside it, for files that must change together:
-/// prepare them all, then commit them all. One that is not committed disappears.
+/// prepare them all, then commit them all with CommitTogether. One that is not committed
+/// disappears.
 class PreparedFile {
 public:
     PreparedFile(const Path& path, BytesView bytes, Durability durability = Durability::Lasting);
@@ -34,16 +36,32 @@ public:
     PreparedFile& operator=(const PreparedFile&) = delete;
     ~PreparedFile();
 
+    /// Why it could not be prepared, or else why it could not be put in place.
     std::error_code Error() const { return error_; }
     [[nodiscard]] std::error_code Commit();
 
 private:
-    std::error_code Prepare(BytesView bytes, Durability durability);
+    friend std::error_code CommitTogether(std::span<PreparedFile* const> files);
+
+    std::error_code Prepare(BytesView bytes);
+    /// Puts the new version in place; the old one, if any, stays at the draft's name.
+    std::error_code Place();
+    /// Undoes Place.
+    void PutBack();
+    /// Lets the old version go, and makes the change last where it must.
+    void Finish();
 
     Path target_;
     Path draft_;
+    Durability durability_;
     std::error_code error_;
+    bool placed_ = false;
+    bool replaces_ = false;
 };
+
+/// Commits the files in their order. Where one fails, those placed before it get their old
+/// contents back, and those that were new go again: all of them change, or none.
+[[nodiscard]] std::error_code CommitTogether(std::span<PreparedFile* const> files);
 
 /// The name of a prepared file, such as a killed program leaves behind.
 bool IsDraftName(const Path& name);

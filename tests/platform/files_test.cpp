@@ -46,6 +46,40 @@ TEST(Files, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_THAT(dir.Names(), ElementsAre("data"));
 }
 
+/// Takes away the drafts in a folder, so that committing what they belong to fails.
+void LoseDrafts(const Path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (IsDraftName(entry.path().filename())) fs::remove(entry.path());
+    }
+}
+
+TEST(Files, FilesThatChangeTogetherAllChangeOrNone) {
+    const TempDir dir;
+    dir.Put("table", "old table");
+    dir.Put("drawings/drawing", "old drawing");
+    {
+        PreparedFile table(dir / "table", "new table");
+        PreparedFile fresh(dir / "fresh", "new file");
+        PreparedFile drawing(dir / "drawings/drawing", "new drawing");
+        LoseDrafts(dir / "drawings");
+        EXPECT_TRUE(CommitTogether(std::array{&table, &fresh, &drawing}));
+        EXPECT_TRUE(drawing.Error());
+        EXPECT_EQ(dir.Get("table"), "old table");
+    }
+    EXPECT_EQ(dir.Get("drawings/drawing"), "old drawing");
+    EXPECT_THAT(dir.Names(), ElementsAre("drawings", "table"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "drawings"), {}), 1);
+    {
+        PreparedFile table(dir / "table", "new table");
+        PreparedFile drawing(dir / "drawings/drawing", "new drawing");
+        EXPECT_FALSE(CommitTogether(std::array{&table, &drawing}));
+    }
+    EXPECT_EQ(dir.Get("table"), "new table");
+    EXPECT_EQ(dir.Get("drawings/drawing"), "new drawing");
+    EXPECT_THAT(dir.Names(), ElementsAre("drawings", "table"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "drawings"), {}), 1);
+}
+
 TEST(Files, WritingThroughALinkChangesItsTarget) {
     const TempDir dir;
     dir.Put("target", "old");
