@@ -20,12 +20,6 @@ std::string ToUtf8(TextView text) {
     return utf8;
 }
 
-std::string PicturesToUtf8(TextView text) {
-    std::string utf8;
-    for (const char byte : text) utf8 += ToUtf8(PictureOf(byte));
-    return utf8;
-}
-
 Text FromUtf8(std::string_view utf8) {
     Text text;
     while (!utf8.empty()) text += ByteOf(TakeCharacter(utf8)).value_or('?');

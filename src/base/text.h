@@ -54,8 +54,6 @@ inline constexpr TextLiteral kNewLine = "\r\n"_cp;
 
 std::string ToUtf8(char32_t character);
 std::string ToUtf8(TextView text);
-/// As the text looks on the screen: see PictureOf.
-std::string PicturesToUtf8(TextView text);
 /// A character that the code page lacks becomes '?'.
 Text FromUtf8(std::string_view utf8);
 /// Empty when the code page lacks one of the characters.

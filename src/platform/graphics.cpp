@@ -144,22 +144,6 @@ Color GetPixel(Point at) {
     return OnScreen(at.x, at.y) ? ForeOf(Console().pixels[at.y][at.x]) : kBlack;
 }
 
-Bytes GetImage(Rect area) {
-    Bytes image;
-    AppendWord(image, area.width - 1);
-    AppendWord(image, area.height - 1);
-    for (int y = area.y; y <= area.Bottom(); ++y) {
-        for (int plane = kPlanes - 1; plane >= 0; --plane) {
-            Bytes bits(PlaneBytes(area.width), '\0');
-            for (int x = 0; x < area.width; ++x) {
-                bits[x / 8] |= (GetPixel({area.x + x, y}) >> plane & 1) << (7 - x % 8);
-            }
-            image += bits;
-        }
-    }
-    return image;
-}
-
 std::optional<Size> SizeOfImage(BytesView image) {
     ByteReader reader(image);
     const Size size = {reader.ReadWord() + 1, reader.ReadWord() + 1};

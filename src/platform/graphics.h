@@ -30,7 +30,6 @@ Color GetPixel(Point at);
 
 /// An image is two 16-bit words, width - 1 and height - 1, and then the rows from the top: in each
 /// row four planes, the highest colour bit first, the leftmost pixel in bit 7.
-Bytes GetImage(Rect area);
 /// The size that an image claims; empty when it has too few bytes for that.
 std::optional<Size> SizeOfImage(BytesView image);
 /// Draws nothing of an image without a size.

@@ -51,11 +51,6 @@ std::optional<Text> ValidateRealField(TextView text, RealValue& field) {
     return std::nullopt;
 }
 
-template <typename Value>
-bool Assign(Value& variable, const Value& value) {
-    return std::exchange(variable, value) != value;
-}
-
 }  // namespace
 
 bool FormField::Accepts(char typed) const {
@@ -88,14 +83,14 @@ std::optional<Text> FormField::Validate() {
     return ValidateIntegerField(typed, std::get<IntegerValue>(binding));
 }
 
-bool FormField::Store() const {
+void FormField::Store() const {
     if (const auto* integer = std::get_if<IntegerValue>(&binding)) {
-        return Assign(*integer->variable, integer->value);
+        *integer->variable = integer->value;
+    } else if (const auto* real = std::get_if<RealValue>(&binding)) {
+        *real->variable = real->value;
+    } else {
+        *std::get<StringValue>(binding).variable = text;
     }
-    if (const auto* real = std::get_if<RealValue>(&binding)) {
-        return Assign(*real->variable, real->value);
-    }
-    return Assign(*std::get<StringValue>(binding).variable, text);
 }
 
 Text IntegerFieldText(int value) {

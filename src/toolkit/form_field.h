@@ -57,8 +57,8 @@ struct FormField {
     void Load(const NumberStyle& style);
     /// Turns the text into the working value, or says what is wrong with it.
     std::optional<Text> Validate();
-    /// Gives the working value to the variable; true when that changes it.
-    bool Store() const;
+    /// Gives the working value to the variable.
+    void Store() const;
 };
 
 Text IntegerFieldText(int value);

@@ -39,7 +39,6 @@ void InputForm::ShowFieldValues() {
 int InputForm::RunForm(int initial) {
     OpenTextArea();
     ShowFieldValues();
-    changed_ = false;
     const int result = RunDialog(initial);
     PaintCurrentItem(Palette().item);
     result == kCancelled ? ShowFieldValues() : StoreValues();
@@ -47,12 +46,9 @@ int InputForm::RunForm(int initial) {
 }
 
 void InputForm::StoreValues() {
-    for (const FormField& field : fields_) changed_ |= field.Store();
+    for (const FormField& field : fields_) field.Store();
     for (const ChoiceBinding& choice : choices_) {
-        const auto store = [&](auto* variable) -> int {
-            return std::exchange(*variable, choice.value);
-        };
-        changed_ |= std::visit(store, choice.variable) != choice.value;
+        std::visit([&](auto* variable) { *variable = choice.value; }, choice.variable);
     }
 }
 

@@ -43,8 +43,6 @@ public:
     void ShowFieldValues();
     /// As RunDialog.
     int RunForm(int initial);
-    /// Whether the last run changed a variable.
-    bool Changed() const { return changed_; }
 
     InputEvent ReadItemEvent() override;
 
@@ -78,7 +76,6 @@ private:
     int fieldCounter_ = 0;
     int choiceCounter_ = 0;
     bool groupOpen_ = false;
-    bool changed_ = false;
 };
 
 }  // namespace v2k

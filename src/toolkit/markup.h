@@ -51,7 +51,6 @@ inline Text Enclosed(char opening, TextView text, char closing = kSkip) {
 
 }  // namespace markup
 
-inline Text RowsUp(int rows) { return {markup::kRowsUp, static_cast<char>(rows)}; }
 inline Text ToColumn(int column) { return {markup::kToColumn, static_cast<char>(column)}; }
 inline Text ToRow(int row) { return {markup::kToRow, static_cast<char>(row)}; }
 

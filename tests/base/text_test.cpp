@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <iconv.h>
 
+#include "support/screenshot.h"
+
 namespace v2k {
 namespace {
 
@@ -24,7 +26,7 @@ TEST(CodePage, AgreesWithTheSystemsConverter) {
 
 TEST(CodePage, LiteralsKnowTheScreensPictures) {
     EXPECT_EQ("Яя▶≈═"_cp, "\x9F\xEF\x10\xF7\xCD");
-    EXPECT_EQ(PicturesToUtf8("\x1A\xF7"), "→≈");
+    EXPECT_EQ(test::PicturesToUtf8("\x1A\xF7"), "→≈");
 }
 
 TEST(CodePage, ForeignAndMalformedCharactersAreNotPassedOff) {

@@ -25,7 +25,16 @@ protected:
         EXPECT_TRUE(Shows("ready:"));
         modes_ = Modes();
     }
-    ~InTerminal() override { Tmux("kill-server 2>/dev/null || true"); }
+    /// A program still running would meet the hang-up that kill-server sends in the middle of its
+    /// leak check at exit, and spin there for ever: it is ended first, and waited for.
+    ~InTerminal() override {
+        for (const pid_t process : ProcessesIn(shell_)) {
+            if (process != shell_) kill(process, SIGTERM);
+        }
+        EXPECT_TRUE(Eventually([&] { return ProcessesIn(shell_).size() <= 1; }));
+        Tmux("kill-server 2>/dev/null || true");
+        EXPECT_TRUE(Eventually([&] { return ProcessesIn(shell_).empty(); }));
+    }
 
     std::string Tmux(const std::string& arguments) const {
         return OutputOf("LC_ALL=C.UTF-8 tmux -S " + Quoted(directory_ / "tmux") + ' ' + arguments);

@@ -13,6 +13,12 @@ Text CellsFor(std::string_view utf8) {
 
 }  // namespace
 
+std::string PicturesToUtf8(TextView text) {
+    std::string utf8;
+    for (const char byte : text) utf8 += ToUtf8(PictureOf(byte));
+    return utf8;
+}
+
 Screenshot::Screenshot(const ConsoleState& console)
     : mode_(console.mode),
       cells_(console.cells),

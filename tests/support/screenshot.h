@@ -10,6 +10,9 @@
 
 namespace v2k::test {
 
+/// As the text looks on the screen: see PictureOf.
+std::string PicturesToUtf8(TextView text);
+
 class Screenshot {
 public:
     explicit Screenshot(const ConsoleState& console);

@@ -5,7 +5,7 @@
 namespace v2k::test {
 namespace {
 
-/// Reports the variables as "real count name flag kind changed".
+/// Reports the variables as "real count name flag kind".
 int RunSampleForm() {
     Real48 real = 12.3456789;
     int count = 99;
@@ -22,8 +22,7 @@ int RunSampleForm() {
                        ' ' + LastRadio("PI"));
     const int result = form.RunForm(21);
     ReportLine(FormatReal(real, 12) + ' ' + std::to_string(count) + ' ' + name +
-               (flag ? " on " : " off ") + std::to_string(kind) +
-               (form.Changed() ? " changed" : ""));
+               (flag ? " on " : " off ") + std::to_string(kind));
     return result;
 }
 
@@ -42,14 +41,14 @@ Name   abcdefghij▶
 
 TEST(Form, EditsCopiesAndStoresThemUnlessCancelled) {
     const std::tuple<std::vector<Key>, int, const char*> cases[] = {
-        {{Enter, Enter}, 22, "12.3456789 1 abcdefghijklmno off 1 changed"},
-        {{End, Left, CtrlEnter}, 21, "12.3456789 1 abcdefghijklmno off 1 changed"},
+        {{Enter, Enter}, 22, "12.3456789 1 abcdefghijklmno off 1"},
+        {{End, Left, CtrlEnter}, 21, "12.3456789 1 abcdefghijklmno off 1"},
         {{'7', Enter, '8', Tab, 'x', Esc}, 0, "12.3456789 1 abcdefghijklmno off 5"},
-        {{'1', 'e', '3', Enter, '8', Tab, 'x', Enter}, 23, "1000 8 x off 1 changed"},
-        {{End, '7', Home, Del, CtrlEnter}, 21, "2.357 1 abcdefghijklmno off 1 changed"},
+        {{'1', 'e', '3', Enter, '8', Tab, 'x', Enter}, 23, "1000 8 x off 1"},
+        {{End, '7', Home, Del, CtrlEnter}, 21, "2.357 1 abcdefghijklmno off 1"},
         {{Down, Down, End, Backspace, '!', Tab, Space, Down, Tab, Space, Enter},
          2,
-         "12.3456789 1 abcdefghijklmn! on 2 changed"},
+         "12.3456789 1 abcdefghijklmn! on 2"},
     };
     for (const auto& [keys, result, variables] : cases) {
         Running form(RunSampleForm);
@@ -92,7 +91,7 @@ TEST(Form, TakesClicksOnMarksInputAreasAndPrompts) {
     form.Press('x');
     form.Click("Count");
     EXPECT_EQ(form.ExitCode(), 22);
-    EXPECT_EQ(form.Output(), "12.3456789 1 x on 2 changed\n");
+    EXPECT_EQ(form.Output(), "12.3456789 1 x on 2\n");
 }
 
 TEST(Form, AsAMenuItEndsOnAClickButNotOnSpace) {
