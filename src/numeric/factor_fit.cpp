@@ -23,7 +23,7 @@ Extended ProjectOut(Column& column, const Column& direction, Extended directionN
 
 /// The combination of the columns that is nearest to the target (modified Gram-Schmidt).
 Column LeastSquares(std::vector<Column> columns, Column target) {
-    const int count = std::ssize(columns);
+    const auto count = static_cast<int>(columns.size());
     std::vector<Column> shares(count, Column(count));
     Column solution(count);
     for (int i = 0; i < count; ++i) {
@@ -83,7 +83,7 @@ Factorisation Improved(Factorisation factors, const Column& misfit, const Column
 int Conditions(const Factorisation& factors) {
     int count = 0;
     for (const RepeatedFactor& factor : factors.repeated) {
-        count += (factor.multiplicity - 1) * (std::ssize(factor.base) - 1);
+        count += (factor.multiplicity - 1) * (static_cast<int>(factor.base.size()) - 1);
     }
     return count;
 }

@@ -17,7 +17,7 @@ int PlaceOfRemainder(const WidePolynomial& p, Complex root) {
     const auto largest = std::ranges::max_element(sizes);
     const Extended below = std::accumulate(sizes.begin(), largest, 0.0L);
     const Extended above = std::accumulate(largest + 1, sizes.end(), 0.0L);
-    return largest - sizes.begin() - (root.imag() != 0 && below > above ? 1 : 0);
+    return static_cast<int>(largest - sizes.begin()) - (root.imag() != 0 && below > above ? 1 : 0);
 }
 
 }  // namespace
@@ -86,8 +86,8 @@ Extended RelativeResidual(const WidePolynomial& p, Complex z, Complex value) {
 
 WidePolynomial Deflated(const WidePolynomial& p, Complex root) {
     const WidePolynomial factor = FactorOf(root);
-    const int degree = std::ssize(factor) - 1;
-    const int size = std::ssize(p) - degree;
+    const int degree = static_cast<int>(factor.size()) - 1;
+    const int size = static_cast<int>(p.size()) - degree;
     if (size <= 0) return {};
     const int meeting = std::min(PlaceOfRemainder(p, root), size);
     WidePolynomial quotient(size);

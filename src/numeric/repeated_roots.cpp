@@ -66,7 +66,7 @@ public:
     /// many ill-defined roots some can always be made to coincide, which shows nothing; so doubtful
     /// repetitions are taken only once an evident one has been found.
     Factorisation Run() {
-        const int highest = std::ssize(derivatives_) - 1;
+        const int highest = static_cast<int>(derivatives_.size()) - 1;
         int multiplicity = highest;
         while (multiplicity >= 2 && !TakeRoot(multiplicity)) --multiplicity;
         if (found_.repeated.empty()) return found_;

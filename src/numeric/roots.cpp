@@ -23,7 +23,8 @@ constexpr Extended kLongestRefinement = 1e-15L;
 /// to tell whether a pair may lie on the imaginary axis.
 Extended ErrorOf(Complex root, const std::vector<Complex>& roots, const WidePolynomial& p,
                  Extended uncertainty) {
-    const WidePolynomial simple = Derivative(p, std::ranges::count(roots, root) - 1);
+    const WidePolynomial simple =
+        Derivative(p, static_cast<int>(std::ranges::count(roots, root)) - 1);
     const Extended noise = uncertainty * SumOfTermSizes(simple, Magnitude(root));
     const Extended steepness = Magnitude(EvaluatePolynomialComplex(Derivative(simple), root));
     return noise < steepness * Magnitude(root) ? noise / steepness : Magnitude(root);
