@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/screen.h"
+#include "toolkit/line_cursor.h"
 
 namespace v2k::kit {
 
@@ -9,7 +10,10 @@ class EditField {
 public:
     /// `at` is the cell of the first visible character.
     EditField(Text text, Point at, int width, int longest)
-        : text_(std::move(text)), at_(at), width_(width), longest_(longest) {}
+        : text_(std::move(text)),
+          at_(at),
+          width_(width),
+          cursor_({.width = width, .longest = longest, .end = LineEnd::OnLastCharacter}) {}
 
     const Text& EditText() const { return text_; }
     bool Edited() const { return edited_; }
@@ -24,32 +28,16 @@ public:
     void Draw(Screen& screen) const;
     /// Fields side by side share a marker cell: this puts back the markers that were blanked.
     void RestoreMarkers() const;
-    Point Cursor() const { return at_ + Point{column_, 0}; }
+    Point Cursor() const { return at_ + Point{cursor_.Column(), 0}; }
 
 private:
-    int Length() const { return static_cast<int>(text_.size()); }
-    /// Of the character under the cursor; it may lie well past the end.
-    int Index() const { return scroll_ + column_; }
-    char LeftMarker() const { return scroll_ > 0 ? U'◀'_cp : ' '; }
-    char RightMarker() const { return Length() - scroll_ > width_ ? U'▶'_cp : ' '; }
-
-    void Home();
-    void End();
-    void Left();
-    void Right();
-    void Delete();
-    void Backspace();
-    void Type(char character);
+    char LeftMarker() const { return cursor_.MoreToTheLeft() ? U'◀'_cp : ' '; }
+    char RightMarker() const { return cursor_.MoreToTheRight(text_) ? U'▶'_cp : ' '; }
 
     Text text_;
     Point at_;
     int width_;
-    int longest_;
-    /// Characters hidden at the left.
-    int scroll_ = 0;
-    /// The cursor within the visible characters, from 0.
-    int column_ = 0;
-    bool typingReplaces_ = true;
+    LineCursor cursor_;
     bool edited_ = false;
 };
 

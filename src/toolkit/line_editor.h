@@ -3,41 +3,30 @@
 
 #include "platform/keys.h"
 #include "toolkit/form_field.h"
+#include "toolkit/line_cursor.h"
 
 namespace v2k {
 
 class LineEditor {
 public:
-    explicit LineEditor(FormField& field) : field_(field) {}
+    explicit LineEditor(FormField& field)
+        : field_(field), cursor_({.width = field.layout.width, .longest = field.longest}) {}
 
     /// False for a key that does not edit.
     bool Edit(Key pressed);
     /// The first character typed into an untouched text replaces it.
-    void Type(char character);
+    void Type(char character) { field_.edited |= cursor_.Type(field_.text, character); }
 
-    bool Untouched() const { return untouched_; }
-    TextView Visible() const;
-    bool MoreToTheLeft() const { return scroll_ > 0; }
-    bool MoreToTheRight() const { return Length() > scroll_ + field_.layout.width; }
+    bool Untouched() const { return cursor_.typingReplaces; }
+    TextView Visible() const { return cursor_.Visible(field_.text).substr(0, field_.layout.width); }
+    bool MoreToTheLeft() const { return cursor_.MoreToTheLeft(); }
+    bool MoreToTheRight() const { return cursor_.MoreToTheRight(field_.text); }
     /// From 0, within the input area.
-    int Cursor() const { return cursor_; }
+    int Cursor() const { return cursor_.Column(); }
 
 private:
-    int Length() const { return static_cast<int>(field_.text.size()); }
-    /// The cursor's index in the text; it may lie beyond the end.
-    int Place() const { return scroll_ + cursor_; }
-    bool AtLimit() const { return Place() + 1 >= field_.longest; }
-
-    void EditorCursorLeft();
-    void EditorCursorRight();
-    void EditorCursorEnd();
-    void Delete();
-    void Backspace();
-
     FormField& field_;
-    int cursor_ = 0;
-    int scroll_ = 0;
-    bool untouched_ = true;
+    LineCursor cursor_;
 };
 
 }  // namespace v2k
