@@ -34,7 +34,7 @@ enum Command {
     kPrintAnalytic = 36,
 };
 
-std::vector<kit::MenuEntry> Menu() {
+std::vector<MenuNode> Menu() {
     return {
         MenuItem("Чтение "_cp, kLoad, "Загрузка передаточной с диска"_cp),
         MenuItem("Данные "_cp, kEdit, "Изменение передаточной функции"_cp),

@@ -9,13 +9,13 @@ constexpr Rect kHelpLine = {1, kRows, kColumns - 1, 1};
 /// No box reaches this column and row.
 constexpr Point kBoxLimit = {77, 22};
 
-bool IsSubMenu(const MenuEntry& entry) { return !entry.children.empty(); }
+bool IsSubMenu(const MenuNode& entry) { return !entry.children.empty(); }
 bool IsEnter(Key pressed) { return pressed == key::Enter || pressed == key::CtrlEnter; }
 bool IsSideways(Key pressed) { return pressed == key::Left || pressed == key::Right; }
 
-int Widest(const std::vector<MenuEntry>& entries, Text MenuEntry::*text) {
+int Widest(const std::vector<MenuNode>& entries, Text MenuNode::*text) {
     std::size_t widest = 0;
-    for (const MenuEntry& entry : entries) widest = std::max(widest, (entry.*text).size());
+    for (const MenuNode& entry : entries) widest = std::max(widest, (entry.*text).size());
     return static_cast<int>(widest);
 }
 
@@ -32,13 +32,17 @@ private:
 
 }  // namespace
 
-MenuEntry MenuItem(TextView name, int command, TextView help, std::optional<Key> hotKey,
-                   TextView keyLabel) {
-    return {Text(name), Text(help), command, hotKey, Text(keyLabel)};
+MenuNode MenuItem(TextView title, int command, TextView help, std::optional<Key> hotKey,
+                  TextView keyLabel) {
+    return {.title = Text(title),
+            .help = Text(help),
+            .keyLabel = Text(keyLabel),
+            .command = command,
+            .hotKey = hotKey};
 }
 
-MenuEntry SubMenu(TextView name, TextView help, std::vector<MenuEntry> children) {
-    return {.name = ' ' + Text(name), .help = Text(help), .children = std::move(children)};
+MenuNode SubMenu(TextView title, TextView help, std::vector<MenuNode> children) {
+    return {.title = ' ' + Text(title), .help = Text(help), .children = std::move(children)};
 }
 
 void ShowHelpLine(Screen& screen, TextView text) {
@@ -47,11 +51,11 @@ void ShowHelpLine(Screen& screen, TextView text) {
     screen.PutString(FitToWidth(text, kHelpLine.width));
 }
 
-MenuBar::MenuBar(Screen& screen, Point at, std::vector<MenuEntry> entries,
+MenuBar::MenuBar(Screen& screen, Point at, std::vector<MenuNode> entries,
                  const std::function<void(int)>& onHotKey)
     : screen_(screen), at_(at), entries_(std::move(entries)) {
-    for (const MenuEntry& entry : entries_) CollectHotKeys(entry.children);
-    for (const MenuEntry* entry : hotEntries_) {
+    for (const MenuNode& entry : entries_) CollectHotKeys(entry.children);
+    for (const MenuNode* entry : hotEntries_) {
         screen.RegisterHotKey(*entry->hotKey, [onHotKey, entry] { onHotKey(entry->command); });
     }
 }
@@ -62,35 +66,35 @@ int MenuBar::RunMenuBar() {
     const KeptHelpLine helpLine;
     ItemWindow bar(screen_, {at_.x, at_.y, kColumns - 2 * at_.x, 1}, std::nullopt);
     int number = 0;
-    for (const MenuEntry& entry : entries_) {
-        bar.AddRingItem(IsSubMenu(entry) ? entry.name : entry.keyLabel + ' ' + entry.name, ++number,
-                        [&](RingKeyState& state) { BarKeys(bar, state); });
+    for (const MenuNode& entry : entries_) {
+        bar.AddRingItem(IsSubMenu(entry) ? entry.title : entry.keyLabel + ' ' + entry.title,
+                        ++number, [&](RingKeyState& state) { BarKeys(bar, state); });
     }
     chosenCommand_ = kNoCommand;
     currentItem_ = bar.RunItemRing(currentItem_).command;
     return chosenCommand_;
 }
 
-void MenuBar::CollectHotKeys(const std::vector<MenuEntry>& entries) {
-    for (const MenuEntry& entry : entries) {
+void MenuBar::CollectHotKeys(const std::vector<MenuNode>& entries) {
+    for (const MenuNode& entry : entries) {
         CollectHotKeys(entry.children);
         if (entry.hotKey) hotEntries_.push_back(&entry);
     }
 }
 
 /// Choosing a command, by Enter or by its hot key, ends every ring up to the bar.
-void MenuBar::MenuReadKey(const MenuEntry& entry, RingKeyState& state) {
+void MenuBar::MenuReadKey(const MenuNode& entry, RingKeyState& state) {
     ShowHelpLine(screen_, entry.help);
     state.key = screen_.GetKey();
     if (IsEnter(state.key) && !IsSubMenu(entry)) chosenCommand_ = entry.command;
-    for (const MenuEntry* hot : hotEntries_) {
+    for (const MenuNode* hot : hotEntries_) {
         if (hot->hotKey == state.key) chosenCommand_ = hot->command;
     }
     state.done = chosenCommand_ != kNoCommand;
 }
 
 void MenuBar::BarKeys(ItemWindow& bar, RingKeyState& state) {
-    const auto current = [&]() -> MenuEntry& { return entries_[bar.CurrentItem().command - 1]; };
+    const auto current = [&]() -> MenuNode& { return entries_[bar.CurrentItem().command - 1]; };
     MenuReadKey(current(), state);
     if (!IsSubMenu(current()) || !(IsEnter(state.key) || state.key == key::Down)) return;
     // Left and Right lead from box to box.
@@ -102,7 +106,7 @@ void MenuBar::BarKeys(ItemWindow& bar, RingKeyState& state) {
     state.key = {};
 }
 
-void MenuBar::PullDownKeys(const ItemWindow& box, MenuEntry& entry, RingKeyState& state) {
+void MenuBar::PullDownKeys(const ItemWindow& box, MenuNode& entry, RingKeyState& state) {
     MenuReadKey(entry, state);
     if (IsSubMenu(entry) && IsEnter(state.key)) {
         OpenPullDown(box.CurrentItem().position, entry, state);
@@ -112,21 +116,21 @@ void MenuBar::PullDownKeys(const ItemWindow& box, MenuEntry& entry, RingKeyState
 }
 
 /// Hands back the key that closed the box.
-void MenuBar::OpenPullDown(Point item, MenuEntry& submenu, RingKeyState& state) {
-    const int nameWidth = Widest(submenu.children, &MenuEntry::name);
-    const int width = nameWidth + 1 + Widest(submenu.children, &MenuEntry::keyLabel);
+void MenuBar::OpenPullDown(Point item, MenuNode& submenu, RingKeyState& state) {
+    const int nameWidth = Widest(submenu.children, &MenuNode::title);
+    const int width = nameWidth + 1 + Widest(submenu.children, &MenuNode::keyLabel);
     const int height = static_cast<int>(submenu.children.size());
     const WindowGeometry geometry = {std::min(item.x + 1, kBoxLimit.x - width),
                                      std::min(item.y + 2, kBoxLimit.y - height), width, height};
     ItemWindow box(screen_, geometry, Frame{kSingleLines, Colors(kLightGray, kBlue)});
     int number = 0;
-    for (MenuEntry& child : submenu.children) {
-        box.AddRingItem(PadRight(PadRight(child.name, nameWidth + 1) + child.keyLabel, width),
+    for (MenuNode& child : submenu.children) {
+        box.AddRingItem(PadRight(PadRight(child.title, nameWidth + 1) + child.keyLabel, width),
                         ++number, [&](RingKeyState& keys) { PullDownKeys(box, child, keys); });
         box.WindowNewLine();
     }
-    const RingResult result = box.RunItemRing(submenu.lastItem);
-    submenu.lastItem = result.command;
+    const RingResult result = box.RunItemRing(std::max(submenu.lastChild, 1));
+    submenu.lastChild = result.command;
     state = {.key = result.key, .done = chosenCommand_ != kNoCommand};
 }
 

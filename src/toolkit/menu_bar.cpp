@@ -10,13 +10,13 @@ namespace {
 
 void NumberItems(std::vector<MenuNode>& items, int& count) {
     for (MenuNode& node : items) {
-        node.number = ++count;
+        node.command = ++count;
         NumberItems(node.children, count);
     }
 }
 
 int StartItem(const std::vector<MenuNode>& items, int remembered) {
-    return remembered != kCancelled ? remembered : items.front().number;
+    return remembered != kCancelled ? remembered : items.front().command;
 }
 
 int Widest(const std::vector<MenuNode>& items, Text MenuNode::*part) {
@@ -48,7 +48,7 @@ int MenuBar::RunMainMenu() {
     for (MenuNode& node : items_) {
         const Text label = node.keyLabel.empty() ? Text() : node.keyLabel + ' ';
         bar.AddDialogItem(
-            node.number, ' ' + node.title + ' ' + label,
+            node.command, ' ' + node.title + ' ' + label,
             [&](const InputEvent& arrival) { return HandleBarItem(bar, node, arrival); });
     }
     lastTopItem_ = bar.RunDialog(StartItem(items_, lastTopItem_));
@@ -118,7 +118,7 @@ void MenuBar::RunPullDown(const DialogWindow& parent, MenuNode& node) {
     for (MenuNode& child : node.children) {
         SetCursorPos({1, ++row});
         box.AddDialogItem(
-            child.number,
+            child.command,
             ' ' + PadRight(child.title, titles) + PadRight(child.keyLabel, labels + 1),
             [&](const InputEvent&) { return HandleBoxItem(box, child); });
     }

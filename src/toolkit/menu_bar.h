@@ -3,24 +3,13 @@
 #pragma once
 
 #include "toolkit/dialog_window.h"
+#include "toolkit/menu_tree.h"
 
 namespace v2k {
 
-struct MenuNode {
-    Text title;
-    /// Shown on the status line while the item is current.
-    Text help;
-    std::vector<MenuNode> children;
-    /// Only shown; the menu does not listen for the key.
-    Text keyLabel;
-
-    int number = 0;
-    /// The child on which the pull-down was last left.
-    int lastChild = 0;
-};
-
 class MenuBar {
 public:
+    /// Numbers the items. Their key labels are only shown: this bar listens for no hot key.
     explicit MenuBar(std::vector<MenuNode> items);
 
     /// The number of the chosen item, or kCancelled. The bar and each box open where they were
