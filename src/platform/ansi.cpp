@@ -4,23 +4,20 @@
 
 #include "base/number_text.h"
 #include "platform/input.h"
+#include "platform/screen_context.h"
 #include "platform/text_screen.h"
 
 namespace v2k {
 namespace {
 
 constexpr TextView kIntroducer = "\033[";
-constexpr Attribute kPlain = Colors(kLightGray, kBlack);
 constexpr Attribute kBright = 0x08;
 constexpr std::array kAnsiColors = {kBlack, kRed,     kGreen, kBrown,
                                     kBlue,  kMagenta, kCyan,  kLightGray};
 constexpr std::size_t kLongestLine = 127;
 
-Attribute colors = kPlain;
-Point savedCursor = {1, 1};
-
-void SelectRendition(int code) {
-    if (code == 0) colors = kPlain;
+void SelectRendition(Attribute& colors, int code) {
+    if (code == 0) colors = kPlainText;
     if (code == 1) colors |= kBright;
     if (code >= 30 && code <= 37) {
         colors = Colors(kAnsiColors[code - 30], BackOf(colors)) | (colors & kBright);
@@ -28,15 +25,15 @@ void SelectRendition(int code) {
     if (code >= 40 && code <= 47) colors = Colors(ForeOf(colors), kAnsiColors[code - 40]);
 }
 
-void Obey(char command, std::optional<int> parameter) {
+void Obey(ScreenContext& screen, char command, std::optional<int> parameter) {
     switch (command) {
-        case 'm': SelectRendition(parameter.value_or(0)); break;
+        case 'm': SelectRendition(screen.ansiColors, parameter.value_or(0)); break;
         case 'J':
-            FillCells(kWholeScreen, {' ', colors});
+            FillCells(kWholeScreen, {' ', screen.ansiColors});
             SetScreenCursor({1, 1});
             break;
-        case 's': savedCursor = ScreenCursor(); break;
-        case 'u': SetScreenCursor(savedCursor); break;
+        case 's': screen.ansiSavedCursor = ScreenCursor(); break;
+        case 'u': SetScreenCursor(screen.ansiSavedCursor); break;
         case 'D': SetScreenCursor(ScreenCursor() - Point{parameter.value_or(1), 0}); break;
         default: break;
     }
@@ -45,14 +42,15 @@ void Obey(char command, std::optional<int> parameter) {
 }  // namespace
 
 void WriteAnsi(TextView text) {
+    ScreenContext& screen = TheScreen();
     while (true) {
         const auto start = text.find(kIntroducer);
-        WriteInto(kWholeScreen, colors, text.substr(0, start));
+        WriteInto(kWholeScreen, screen.ansiColors, text.substr(0, start));
         if (start == TextView::npos) return;
         text.remove_prefix(start + kIntroducer.size());
         const auto command = text.find_first_not_of("0123456789");
         if (command == TextView::npos) return;
-        Obey(text[command], ParseInteger(text.substr(0, command)));
+        Obey(screen, text[command], ParseInteger(text.substr(0, command)));
         text.remove_prefix(command + 1);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/connection.h"
 #include "platform/font.h"
+#include "platform/screen_context.h"
 
 namespace v2k {
 namespace {
@@ -14,14 +15,7 @@ constexpr int kLabelHeight = 8;
 /// By LineStyle: sixteen pixels of a line, repeated.
 constexpr std::array<std::uint16_t, 4> kPatterns = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
-struct Pen {
-    Color color = kWhite;
-    LineStyle style = LineStyle::Solid;
-    Thickness thickness = Thickness::Normal;
-
-    /// How far the stroke reaches to each side of its middle.
-    int Reach() const { return static_cast<int>(thickness) / 2; }
-} pen;
+Pen& ThePen() { return TheScreen().pen; }
 
 bool OnScreen(std::int64_t x, std::int64_t y) {
     const Size screen = ScreenSize();
@@ -37,13 +31,13 @@ void FlatLine(Point from, Point to, bool transposed) {
     if (from.x > to.x) std::swap(from, to);
     const double run = static_cast<double>(to.x) - from.x;
     const double slope = run > 0 ? (static_cast<double>(to.y) - from.y) / run : 0;
-    const std::uint16_t pattern = kPatterns[static_cast<int>(pen.style)];
+    const std::uint16_t pattern = kPatterns[static_cast<int>(ThePen().style)];
     for (int x = std::max(from.x, 0); x <= std::min(to.x, kLargestScreen.width); ++x) {
         const std::int64_t step = std::int64_t{x} - from.x;
         if ((pattern << step % 16 & 0x8000) == 0) continue;
         const std::int64_t middle = from.y + std::llround(slope * static_cast<double>(step));
-        for (std::int64_t y = middle - pen.Reach(); y <= middle + pen.Reach(); ++y) {
-            transposed ? Plot(y, x, pen.color) : Plot(x, y, pen.color);
+        for (std::int64_t y = middle - ThePen().Reach(); y <= middle + ThePen().Reach(); ++y) {
+            transposed ? Plot(y, x, ThePen().color) : Plot(x, y, ThePen().color);
         }
     }
 }
@@ -62,8 +56,8 @@ bool RememberLabel(Point at, TextView text) {
     if (text == ".") return false;
     ForgetLabelsIn({at.x, at.y, 1, 1});
     ConsoleState& console = Console();
-    if (pen.color == kBlack || console.labelCount == std::ssize(console.labels)) return false;
-    GraphLabel label = {.position = at, .color = pen.color};
+    if (ThePen().color == kBlack || console.labelCount == std::ssize(console.labels)) return false;
+    GraphLabel label = {.position = at, .color = ThePen().color};
     label.length = text.copy(label.characters.data(), label.characters.size());
     console.labels[console.labelCount] = label;
     ++console.labelCount;
@@ -78,19 +72,20 @@ void SetVideoMode(VideoMode mode) {
     ConsoleState& console = Console();
     console.mode = mode;
     console.mouse.position = {ScreenSize().width / 2, ScreenSize().height / 2};
-    pen = {};
+    ThePen() = {};
     ClearDevice();
 }
 
 VideoMode CurrentVideoMode() { return Console().mode; }
 
 void SetColor(Color color) {
-    pen.color = CurrentVideoMode() == VideoMode::Cga640x200 && color != kBlack ? kWhite : color;
+    ThePen().color =
+        CurrentVideoMode() == VideoMode::Cga640x200 && color != kBlack ? kWhite : color;
 }
 
 void SetLineStyle(LineStyle style, Thickness thickness) {
-    pen.style = style;
-    pen.thickness = thickness;
+    ThePen().style = style;
+    ThePen().thickness = thickness;
 }
 
 void ClearDevice() {
@@ -117,17 +112,18 @@ void Rectangle(Point corner, Point opposite) {
 }
 
 void Circle(Point center, int radius) {
-    const int outer = std::min(radius + pen.Reach(), kLargestScreen.width);
+    const int outer = std::min(radius + ThePen().Reach(), kLargestScreen.width);
     for (std::int64_t dy = -outer; dy <= outer; ++dy) {
         for (std::int64_t dx = -outer; dx <= outer; ++dx) {
             const auto off = std::llround(std::hypot(dx, dy)) - radius;
-            if (std::abs(off) <= pen.Reach()) Plot(center.x + dx, center.y + dy, pen.color);
+            if (std::abs(off) <= ThePen().Reach())
+                Plot(center.x + dx, center.y + dy, ThePen().color);
         }
     }
 }
 
 void OutTextXY(Point at, TextView text) {
-    const std::uint8_t pixel = pen.color | (RememberLabel(at, text) ? kTextPixel : 0);
+    const std::uint8_t pixel = ThePen().color | (RememberLabel(at, text) ? kTextPixel : 0);
     std::int64_t left = at.x;
     for (const char character : text) {
         const Glyph glyph = GlyphOf(character, kLabelHeight);

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "platform/connection.h"
+#include "platform/screen_context.h"
 
 namespace v2k {
 namespace {
 
-std::optional<Rect> mouseRange;
-
 Point WithinRange(Point position) {
     const Size screen = ScreenSize(Console().mode);
-    const Rect range = mouseRange.value_or(Rect{0, 0, screen.width, screen.height});
+    const Rect range = TheScreen().mouseRange.value_or(Rect{0, 0, screen.width, screen.height});
     return {std::max(range.x, std::min(position.x, range.Right())),
             std::max(range.y, std::min(position.y, range.Bottom()))};
 }
@@ -89,9 +88,9 @@ void SetMousePos(Point position) {
     ++Console().pointerMoves;
 }
 
-void SetMouseRange(std::optional<Rect> range) { mouseRange = range; }
+void SetMouseRange(std::optional<Rect> range) { TheScreen().mouseRange = range; }
 
-std::optional<Rect> MouseRange() { return mouseRange; }
+std::optional<Rect> MouseRange() { return TheScreen().mouseRange; }
 
 void ShowMouse() { Console().pointerVisible = true; }
 

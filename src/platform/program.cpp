@@ -10,6 +10,7 @@
 
 #include "platform/connection.h"
 #include "platform/graphics.h"
+#include "platform/screen_context.h"
 
 namespace v2k {
 namespace {
@@ -38,8 +39,9 @@ void HandleSignals() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-/// The program before this one may have been killed in any state.
+/// The program before this one may have been killed in any state. The screen starts afresh.
 void ResetConsole() {
+    TheScreen() = {};
     if (CurrentVideoMode() != VideoMode::Cells) SetVideoMode(VideoMode::Cells);
     Console().cursorShape = CursorShape::Underline;
     HideMouse();

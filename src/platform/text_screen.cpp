@@ -4,12 +4,10 @@
 
 #include "platform/connection.h"
 #include "platform/font.h"
+#include "platform/screen_context.h"
 
 namespace v2k {
 namespace {
-
-Rect outputWindow = kWholeScreen;
-Attribute textAttr = Colors(kLightGray, kBlack);
 
 Rect PixelsOf(Rect cells) {
     const Size cell = CellSize(Console().mode);
@@ -130,22 +128,22 @@ void SetCursorShape(CursorShape shape) { Console().cursorShape = shape; }
 
 void LoadJunctionGlyphs() { Console().junctionGlyphs = true; }
 
-Rect OutputWindow() { return outputWindow; }
+Rect OutputWindow() { return TheScreen().outputWindow; }
 
 void SetOutputWindow(Rect window) {
-    outputWindow = window;
+    TheScreen().outputWindow = window;
     SetCursorPos({1, 1});
 }
 
-Attribute TextAttr() { return textAttr; }
+Attribute TextAttr() { return TheScreen().textAttribute; }
 
-void SetTextAttr(Attribute colors) { textAttr = colors; }
+void SetTextAttr(Attribute colors) { TheScreen().textAttribute = colors; }
 
-Point CursorPos() { return ScreenCursor() - outputWindow.TopLeft() + Point{1, 1}; }
+Point CursorPos() { return ScreenCursor() - OutputWindow().TopLeft() + Point{1, 1}; }
 
-void SetCursorPos(Point at) { SetScreenCursor(at + outputWindow.TopLeft() - Point{1, 1}); }
+void SetCursorPos(Point at) { SetScreenCursor(at + OutputWindow().TopLeft() - Point{1, 1}); }
 
-void Write(TextView text) { WriteInto(outputWindow, textAttr, text); }
+void Write(TextView text) { WriteInto(OutputWindow(), TextAttr(), text); }
 
 void WriteLine(TextView text) { Write(text + kNewLine); }
 
@@ -163,7 +161,7 @@ void WriteInto(Rect window, Attribute colors, TextView text) {
 }
 
 void ClearWindow() {
-    FillCells(outputWindow, {' ', textAttr});
+    FillCells(OutputWindow(), {' ', TextAttr()});
     SetCursorPos({1, 1});
 }
 
