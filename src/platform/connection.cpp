@@ -1,6 +1,7 @@
 #include "platform/connection.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +34,8 @@ ConsoleLink InheritOrCreate(std::optional<ConsoleLink>& consoleEnd) {
 
 }  // namespace
 
-Connection::Connection() : link_(InheritOrCreate(consoleEnd_)) {
+Connection::Connection()
+    : link_(InheritOrCreate(consoleEnd_)), wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     int none = 0;
     link_.State().firstProgram.compare_exchange_strong(none, getpid());
 }
@@ -69,7 +71,14 @@ bool Connection::SleepUntil(bool (*ready)(), Instant deadline, Sleep why) {
 }
 
 void Connection::ThrowIfEnded() const {
-    if (link_.State().ended) throw RunEnded{};
+    if (link_.State().ended || programEnded_ != 0) throw RunEnded{};
+}
+
+void Connection::EndThisProgram() {
+    programEnded_ = 1;
+    const std::uint64_t one = 1;
+    // Only a counter already full can refuse it, and that has woken the program anyway.
+    [[maybe_unused]] const ssize_t written = write(wake_.Number(), &one, sizeof one);
 }
 
 void Connection::Present() {
@@ -81,9 +90,9 @@ void Connection::AwaitRing(Duration longest) const {
     using std::chrono::milliseconds;
     const bool endless =
         longest > milliseconds(INT_MAX) || (link_.State().manualClock && longest.count() > 0);
-    pollfd socket = {.fd = link_.Socket(), .events = POLLIN};
+    std::array<pollfd, 2> sources = {{{link_.Socket(), POLLIN}, {wake_.Number(), POLLIN}}};
     const int timeout = endless ? -1 : std::chrono::ceil<milliseconds>(longest).count();
-    if (poll(&socket, 1, timeout) <= 0) return;
+    if (poll(sources.data(), sources.size(), timeout) <= 0 || sources[0].revents == 0) return;
     if (Bytes none; !link_.Receive(none)) link_.EndRun();
 }
 

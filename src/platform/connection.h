@@ -5,6 +5,8 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <csignal>
+
 #include "platform/console_link.h"
 
 namespace v2k {
@@ -24,6 +26,9 @@ public:
     /// Sleeps until `ready` holds (true) or the deadline passes (false).
     bool SleepUntil(bool (*ready)(), Instant deadline, Sleep why);
     void ThrowIfEnded() const;
+    /// Ends this program alone: its next wait throws RunEnded, and the run goes on without it.
+    /// Safe in a signal handler.
+    void EndThisProgram();
     /// If this program started v2k-console: lets it finish, and tells whether it did its job.
     bool Close();
 
@@ -37,6 +42,9 @@ private:
     ConsoleLink link_;
     pid_t console_ = 0;
     std::optional<termios> terminalModes_;
+    /// Wakes this program, and no other, from its sleep.
+    Descriptor wake_;
+    volatile std::sig_atomic_t programEnded_ = 0;
 };
 
 Connection& TheConnection();

@@ -1,7 +1,9 @@
 #include "platform/program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,21 +19,28 @@ namespace {
 
 constexpr const char* kStartVariable = "V2K_START_DIRECTORY";
 constexpr unsigned kSecondsToUnwind = 10;
+/// A started program has less, so that the one that waits for it can still clean up.
+constexpr std::chrono::seconds kChildUnwinds{3};
 
 volatile std::sig_atomic_t endingSignal = 0;
 std::string report;
 
-void EndRunOnSignal(int signal) {
+/// A program that another one started ends alone; the one that started it decides what follows.
+void EndOnSignal(int signal) {
     const int interruptedError = errno;
     endingSignal = signal;
-    TheConnection().Link().EndRun();
+    if (TheConnection().IsFirstProgram()) {
+        TheConnection().Link().EndRun();
+    } else {
+        TheConnection().EndThisProgram();
+    }
     alarm(kSecondsToUnwind);
     errno = interruptedError;
 }
 
 void HandleSignals() {
     struct sigaction action = {};
-    action.sa_handler = EndRunOnSignal;
+    action.sa_handler = EndOnSignal;
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaction(signal, &action, nullptr);
     // These are failed writes, and are reported as such.
@@ -79,6 +88,39 @@ int RunGuarded(const std::function<int(const Arguments&)>& program, const Argume
     execv(program.c_str(), argv.data());
     failure.Write(Bytes(1, static_cast<char>(errno)));
     _exit(1);
+}
+
+/// For poll: -1 without a deadline.
+int MillisecondsTo(std::optional<std::chrono::steady_clock::time_point> deadline) {
+    if (!deadline) return -1;
+    const auto left = *deadline - std::chrono::steady_clock::now();
+    return std::max<int>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+/// Once the run is over, a child that has not ended within its time to unwind is killed: the
+/// parent has its own clean-up to do, and its unwinding starts again from the child's end.
+int AwaitExit(pid_t child) {
+    const Descriptor process(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
+    // The socket's rings are the child's to take; its hang-up is reported unasked.
+    std::array<pollfd, 2> sources = {
+        {{process.Number(), POLLIN}, {TheConnection().Link().Socket(), 0}}};
+    std::optional<std::chrono::steady_clock::time_point> killAt;
+    while (process && sources[0].revents == 0) {
+        const int ready = poll(sources.data(), sources.size(), MillisecondsTo(killAt));
+        if (ready == 0) {
+            kill(child, SIGKILL);
+            break;
+        }
+        if (ready > 0 && sources[1].revents != 0) {
+            killAt = std::chrono::steady_clock::now() + kChildUnwinds;
+            sources[1].fd = -1;
+        }
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (killAt && alarm(0) != 0) alarm(kSecondsToUnwind);
+    return status;
 }
 
 }  // namespace
@@ -135,9 +177,7 @@ Result<ExitStatus> ExecuteProgram(const Path& program, const Arguments& argument
     if (child < 0) return LastError();
     if (child == 0) Become(ResolvePath(program), arguments, parent, failure);
     failure.Close();
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = AwaitExit(child);
     if (std::uint8_t error = 0; read(verdict.Number(), &error, 1) == 1) {
         return std::error_code(error, std::generic_category());
     }

@@ -19,7 +19,8 @@ inline constexpr int kExitOutOfMemory = 203;
 inline constexpr int kExitInternalError = 255;
 
 /// The whole of `main`: runs the program on the console and gives its exit code. A closed console
-/// or a signal unwinds the program from its next wait, so destructors always run.
+/// or a signal unwinds the program from its next wait, so destructors always run. A signal ends
+/// the whole run only in the first program; one that another started ends alone.
 int RunMain(int argc, char** argv, const std::function<int(const Arguments&)>& program);
 
 /// A line of UTF-8 for the standard output. It appears there when the console has gone.
@@ -33,7 +34,8 @@ struct ExitStatus {
     std::optional<int> code;
 };
 
-/// Starts a program on this console, in the current directory, and waits for its end.
+/// Starts a program on this console, in the current directory, and waits for its end. Once the run
+/// is over, a program that does not end within a few seconds is killed.
 Result<ExitStatus> ExecuteProgram(const Path& program, const Arguments& arguments);
 
 }  // namespace v2k

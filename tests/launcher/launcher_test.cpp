@@ -165,5 +165,14 @@ TEST_F(Launcher, CleansUpAfterASignalAndSparesAnotherRunsDirectory) {
     EXPECT_TRUE(start.Has("tmp/D1000.V2K/theirs"));
 }
 
+TEST_F(Launcher, AfterASignalEndsAProgramThatWillNotAndStillCleansUp) {
+    // The stand-in pays no heed to the end of the run, as a program deep in a computation.
+    Synthesis({"echo mine > report.txt; kill -TERM $PPID; exec sleep 100"});
+    const Running launcher = Start();
+    EXPECT_EQ(launcher.ExitCode(), 128 + SIGTERM);
+    EXPECT_THAT(launcher.Output(), HasSubstr("report.txt перенесен из рабочего каталога"));
+    EXPECT_THAT(start.Names(), ElementsAre("report.txt"));
+}
+
 }  // namespace
 }  // namespace v2k::test

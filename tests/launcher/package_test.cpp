@@ -1,5 +1,9 @@
 // The package as a whole: the real launcher with the real programs.
+#include <poll.h>
+#include <sys/syscall.h>
+
 #include <csignal>
+#include <fstream>
 
 #include "launcher/automatic_drives.h"
 #include "numeric/transfer_function_file.h"
@@ -119,6 +123,31 @@ TEST_F(Package, TheLoopCheckReturnsToTheMainMenu) {
     run->Click("Выход в программу V2KKONT");
     EXPECT_THAT(run->Screen(), Not(Shows("Главное меню")));
     run->Click("Окончить работу");
+    Quit();
+}
+
+/// The program that the launcher runs: its only child, as the test is its console.
+pid_t ProgramRunBy(pid_t launcher) {
+    const std::string task = std::to_string(launcher);
+    std::ifstream children("/proc/" + task + "/task/" + task + "/children");
+    pid_t child = 0;
+    children >> child;
+    return child;
+}
+
+TEST_F(Package, StartsTheSynthesisProgramAgainWhenASignalEndsIt) {
+    Start(DriveData());
+    const pid_t synthesis = ProgramRunBy(run->Pid());
+    ASSERT_GT(synthesis, 0);
+    const Descriptor process(static_cast<int>(syscall(SYS_pidfd_open, synthesis, 0)));
+    kill(synthesis, SIGTERM);
+    pollfd end = {.fd = process.Number(), .events = POLLIN};
+    ASSERT_EQ(poll(&end, 1, 60'000), 1);
+    // Whatever follows has to wait for the clock before the test looks.
+    run->Advance(kTick);
+    ASSERT_FALSE(run->ExitCode());
+    EXPECT_THAT(run->Screen(), Shows("Главное меню"));
+    EXPECT_NE(ProgramRunBy(run->Pid()), synthesis);
     Quit();
 }
 
