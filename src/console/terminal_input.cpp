@@ -48,8 +48,22 @@ std::size_t CharacterLength(std::string_view bytes) {
     return cut ? kUnfinished : bytes.size() - rest.size();
 }
 
+std::size_t TokenLength(std::string_view bytes);
+
+/// A terminal sends a key with Alt as an escape byte before the key. A sequence or a mouse report
+/// begins with one too, and after that byte it is the Esc key.
+bool IsAltPrefix(std::string_view bytes) {
+    const std::string_view rest = bytes.substr(1);
+    if (rest.starts_with(kMouseReport) || rest.starts_with(kOldMouseReport)) return false;
+    return rest[0] != '[' && rest[0] != 'O';
+}
+
 std::size_t SequenceLength(std::string_view bytes) {
     if (bytes.size() == 1) return kUnfinished;
+    if (IsAltPrefix(bytes)) {
+        const std::size_t key = TokenLength(bytes.substr(1));
+        return key == kUnfinished ? kUnfinished : 1 + key;
+    }
     if (bytes[1] != '[' && bytes[1] != 'O') return 1;
     if (bytes.starts_with(kOldMouseReport)) return kOldMouseReport.size() + 3;
     if (bytes.starts_with(kLinuxFunctionKey)) return kLinuxFunctionKey.size() + 1;
@@ -111,10 +125,8 @@ std::optional<std::chrono::milliseconds> TerminalDecoder::Patience() const {
 
 std::vector<Input> TerminalDecoder::GiveUp() {
     const std::string bytes = std::exchange(pending_, {});
-    if (!bytes.starts_with(kEscape) || bytes.size() > 2) return {};
-    std::vector<Input> inputs = Decode(bytes.substr(1));
-    inputs.insert(inputs.begin(), {.key = key::Esc});
-    return inputs;
+    if (bytes != std::string{kEscape}) return {};
+    return {{.key = key::Esc}};
 }
 
 std::optional<Input> TerminalDecoder::InputOf(std::string_view token) {
@@ -128,6 +140,8 @@ std::optional<Input> TerminalDecoder::InputOf(std::string_view token) {
         const auto field = [&](int i) { return static_cast<std::uint8_t>(token[3 + i] - ' '); };
         return MouseReport(field(0), {field(1) - 1, field(2) - 1}, false);
     }
+    // The window ignores a key with Alt, and a form must not take it for Esc.
+    if (token[0] == kEscape && token.size() > 1 && IsAltPrefix(token)) return std::nullopt;
     const bool isSequence = token[0] == kEscape && token.size() > 1;
     const auto key = isSequence ? KeyOfSequence(token.substr(1)) : TypedKey(TakeCharacter(token));
     return key ? std::optional(Input{.key = key}) : std::nullopt;

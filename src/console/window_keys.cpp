@@ -41,10 +41,12 @@ std::optional<Key> BoundKey(SDL_Keycode code, bool keypadTypes) {
     return std::nullopt;
 }
 
+/// Alt-Tab and Alt-F4 are meant for the desktop, and no program takes a key with Alt.
+bool IsAltHeld(const SDL_Keysym& pressed) { return (pressed.mod & (KMOD_LALT | KMOD_GUI)) != 0; }
+
 std::optional<Key> PressedKey(const SDL_Keysym& pressed) {
     const auto held = [&](int modifier) { return (pressed.mod & modifier) != 0; };
-    // Alt-Tab and Alt-F4 are meant for the desktop.
-    if (held(KMOD_LALT | KMOD_GUI)) return std::nullopt;
+    if (IsAltHeld(pressed)) return std::nullopt;
     const auto bound = BoundKey(pressed.sym, held(KMOD_NUM) != held(KMOD_SHIFT));
     if (held(KMOD_SHIFT) && bound == key::Tab) return key::ShiftTab;
     if (held(KMOD_CTRL) && (bound == key::Enter || pressed.sym == SDLK_j)) return key::CtrlEnter;
@@ -53,11 +55,12 @@ std::optional<Key> PressedKey(const SDL_Keysym& pressed) {
 
 }  // namespace
 
-std::vector<Key> KeysOf(const SDL_Event& event) {
+std::vector<Key> WindowKeys::KeysOf(const SDL_Event& event) {
     std::vector<Key> keys;
     if (event.type == SDL_KEYDOWN) {
+        altHeld_ = IsAltHeld(event.key.keysym);
         if (const auto key = PressedKey(event.key.keysym)) keys.push_back(*key);
-    } else if (event.type == SDL_TEXTINPUT) {
+    } else if (event.type == SDL_TEXTINPUT && !altHeld_) {
         for (std::string_view rest = event.text.text; !rest.empty();) {
             if (const auto key = TypedKey(TakeCharacter(rest))) keys.push_back(*key);
         }

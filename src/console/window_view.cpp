@@ -53,7 +53,7 @@ public:
         Events events = {.socketReadable = AwaitDisplayOrSocket(window_, socket)};
         bool spoiled = false;
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-            for (const Key key : KeysOf(event)) events.inputs.push_back({.key = key});
+            for (const Key key : keys_.KeysOf(event)) events.inputs.push_back({.key = key});
             if (const auto mouse = MouseOf(event)) events.inputs.push_back({.mouse = *mouse});
             events.closed |= event.type == SDL_QUIT;
             spoiled |= event.type == SDL_WINDOWEVENT &&
@@ -129,6 +129,7 @@ private:
 
     SDL_Window* window_;
     VideoMode mode_ = VideoMode::Cells;
+    WindowKeys keys_;
     Bitmap bitmap_;
     Rect area_ = {0, 0, 1, 1};
     std::uint8_t buttons_ = 0;

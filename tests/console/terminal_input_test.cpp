@@ -25,7 +25,8 @@ TEST(TerminalDecoder, ReadsKeysHoweverTheyAreSplit) {
         {"\033OP\033[11~\033[[A\033[21~", {F1, F1, F1, F10}},
         {"\033[1;5C\033[3;2~\033[13;5u\033[Z", {Right, Del, CtrlEnter, ShiftTab}},
         {"\033Op\033Oy\033On\033Om\033OM", {'0', '9', '.', '-', Enter}},
-        {"\033\033[A\033x", {Esc, Up, Esc, 'x'}},
+        // Alt with a key, as the window ignores it; but an Esc before a click is Esc.
+        {"\033xa\033\033[A\033Я\033\rb\033\033[<0;3;4M", {'a', 'b', Esc, Key()}},
         {"€\xD0"
          "a\033[24~\033[?1;2cb",
          {'a', 'b'}},
@@ -48,7 +49,7 @@ TEST(TerminalDecoder, WaitsBrieflyForEscAndLongerInsideASequence) {
     EXPECT_EQ(Keys(decoder.GiveUp()), std::vector{Esc});
     decoder.Decode("\033O");
     EXPECT_GT(decoder.Patience(), 100ms);
-    EXPECT_EQ(Keys(decoder.GiveUp()), (std::vector<Key>{Esc, 'O'}));
+    EXPECT_THAT(decoder.GiveUp(), testing::IsEmpty());
 }
 
 TEST(TerminalDecoder, FollowsTheButtonsInBothKindsOfMouseReport) {

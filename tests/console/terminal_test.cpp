@@ -91,6 +91,15 @@ TEST_F(InTerminal, ShowsTextAndTakesKeysAndClicks) {
     EXPECT_TRUE(Shows("<27><1@80,25><0@80,25>\nready:"));
 }
 
+TEST_F(InTerminal, IgnoresAKeyWithAltAsTheWindowDoesButTakesEscAlone) {
+    Start();
+    Press("M-f a M-Enter b Escape");
+    EXPECT_TRUE(Shows("ab<27>"));
+    Press("F10");
+    ExpectCleanEnd();
+    EXPECT_TRUE(Shows("Получено: ab<27>\n"));
+}
+
 TEST_F(InTerminal, LosesNoKeyTypedAheadOrPasted) {
     std::string burst;
     for (int i = 0; i < 400; ++i) burst += std::to_string(i) + "я";

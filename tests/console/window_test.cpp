@@ -40,6 +40,8 @@ TEST_F(InWindow, ShowsTextAndTakesKeysAndClicks) {
     EXPECT_TRUE(Appears(kWhite, {40, 20, 128, 18})) << "the title";
     EXPECT_TRUE(Appears(kYellow, {560, 59, 8, 16})) << "a bright background";
     desktop_.Do("type 'aZ Ёж'");
+    // Alt with a key, typing or not, gives nothing.
+    desktop_.Do("key alt+f alt+Return");
     desktop_.Do("key F1 F9 shift+Tab ctrl+Return Escape BackSpace KP_Enter KP_Home KP_7");
     desktop_.Do("mousemove 100 100 mousemove 636 476 click 1 mousemove 4 4 click 3");
     EXPECT_EQ(Finish(),
