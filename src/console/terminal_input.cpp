@@ -82,23 +82,33 @@ std::optional<Key> ListedKey(std::string_view tail) {
     return found != kSequences.end() ? std::optional(found->key) : std::nullopt;
 }
 
-std::optional<Key> KeyOfSequence(std::string_view tail) {
-    if (const auto key = ListedKey(tail)) return key;
-    // The keypad in its application mode: "Oj" to "Oy" are "*+,-./" and the digits.
-    if (tail[0] == 'O' && tail[1] >= 'j' && tail[1] <= 'y') return Key(tail[1] - 'j' + '*');
-    // With Shift or Ctrl held, "[A" becomes "[1;2A" and "[3~" becomes "[3;2~".
-    const std::size_t modifier = tail.find(';');
-    if (modifier == std::string_view::npos) return std::nullopt;
-    return ListedKey(std::string(tail.back() == '~' ? tail.substr(0, modifier) : "O") +
-                     tail.back());
-}
-
 /// Takes a number, and the separator after it, off the text.
 int TakeNumber(std::string_view& text) {
     int number = 0;
     const char* const end = std::from_chars(text.data(), text.data() + text.size(), number).ptr;
     text.remove_prefix(std::min<std::size_t>(end - text.data() + 1, text.size()));
     return std::max(number, 0);
+}
+
+/// The modifiers of a sequence are one plus Shift 1, Alt 2, Ctrl 4 and Meta 8.
+bool IsAltHeld(std::string_view modifiers) {
+    constexpr int kAltOrMeta = 2 | 8;
+    const int code = TakeNumber(modifiers);
+    return code > 0 && ((code - 1) & kAltOrMeta) != 0;
+}
+
+std::optional<Key> KeyOfSequence(std::string_view tail) {
+    if (const auto key = ListedKey(tail)) return key;
+    // The keypad in its application mode: "Oj" to "Oy" are "*+,-./" and the digits.
+    if (tail[0] == 'O' && tail[1] >= 'j' && tail[1] <= 'y') return Key(tail[1] - 'j' + '*');
+    // With Shift or Ctrl held, "[A" becomes "[1;2A" and "[3~" becomes "[3;2~".
+    // With Alt it is ignored, as in the window.
+    const std::size_t modifier = tail.find(';');
+    if (modifier == std::string_view::npos || IsAltHeld(tail.substr(modifier + 1))) {
+        return std::nullopt;
+    }
+    return ListedKey(std::string(tail.back() == '~' ? tail.substr(0, modifier) : "O") +
+                     tail.back());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(TerminalDecoder, ReadsKeysHoweverTheyAreSplit) {
         {"\033Op\033Oy\033On\033Om\033OM", {'0', '9', '.', '-', Enter}},
         // Alt with a key, as the window ignores it; but an Esc before a click is Esc.
         {"\033xa\033\033[A\033Я\033\rb\033\033[<0;3;4M", {'a', 'b', Esc, Key()}},
+        {"\033[1;3A\033[3;4~\033[1;9Cc", {'c'}},
         {"€\xD0"
          "a\033[24~\033[?1;2cb",
          {'a', 'b'}},

@@ -93,7 +93,7 @@ TEST_F(InTerminal, ShowsTextAndTakesKeysAndClicks) {
 
 TEST_F(InTerminal, IgnoresAKeyWithAltAsTheWindowDoesButTakesEscAlone) {
     Start();
-    Press("M-f a M-Enter b Escape");
+    Press("M-f a M-Enter M-Up b Escape");
     EXPECT_TRUE(Shows("ab<27>"));
     Press("F10");
     ExpectCleanEnd();
