@@ -14,13 +14,17 @@ class EndOnSignals {
 public:
     explicit EndOnSignals(const ConsolePort& port) {
         port_ = &port;
-        Handle([](int) {
+        Handle([](int signal) {
             const int interruptedError = errno;
+            signal_ = signal;
             port_->EndRun();
             errno = interruptedError;
         });
     }
     ~EndOnSignals() { Handle(SIG_IGN); }
+
+    /// A run that a signal cut short is no success, and the first program must not report one.
+    static int ExitCode() { return signal_ != 0 ? 128 + signal_ : EXIT_SUCCESS; }
 
 private:
     static void Handle(void (*handler)(int)) {
@@ -30,6 +34,7 @@ private:
     }
 
     static inline const ConsolePort* port_ = nullptr;
+    static inline volatile std::sig_atomic_t signal_ = 0;
 };
 
 Result<std::unique_ptr<View>, std::string> OpenView() {
@@ -63,7 +68,7 @@ int ConsoleMain() {
     }
     if (spooler.HasJob()) spooler.FinishJob();
     std::fputs(spooler.Report().c_str(), stdout);
-    return EXIT_SUCCESS;
+    return EndOnSignals::ExitCode();
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ TEST_F(InWindow, ClosingItEndsEveryProgram) {
     EXPECT_TRUE(AllEnd());
 }
 
+TEST_F(InWindow, ASignalToItEndsEveryProgramWithoutASuccess) {
+    kill(ProcessesIn(desktop_.Demo().Pid(), "v2k-console").at(0), SIGTERM);
+    // The code of a run whose console could not finish.
+    EXPECT_EQ(desktop_.Demo().ExitCode(), 3) << desktop_.Output();
+    EXPECT_TRUE(AllEnd());
+}
+
 TEST_F(InWindow, ClosesWhenTheProgramIsKilled) {
     kill(desktop_.Demo().Pid(), SIGKILL);
     EXPECT_TRUE(AllEnd());
