@@ -155,9 +155,10 @@ TEST(WindowPicture, ScalesEveryPixelToAWholeBlockOfItsOwnColour) {
         }
         for (const Size size : {Size{640, 480}, {960, 720}, {1001, 751}, {1280, 960}}) {
             Scaler scaler(bitmap, size);
-            std::vector<Rgb> across(scaler.Row(0).begin(), scaler.Row(0).end());
-            std::vector<Rgb> down;
-            for (int y = 0; y < size.height; ++y) down.push_back(scaler.Row(y)[0]);
+            const std::span<const Rgb> top = scaler.Row(0);
+            const std::vector<Rgb> across(top.begin(), top.end());
+            std::vector<Rgb> down(size.height);
+            for (int y = 0; y < size.height; ++y) down[y] = scaler.Row(y)[0];
             for (const auto& [line, from] :
                  {std::pair{across, kLargestScreen.width}, {down, height}}) {
                 const std::vector<int> runs = Runs(line);
