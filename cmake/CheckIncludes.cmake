@@ -72,7 +72,7 @@ foreach(name ${targets})
                 get_filename_component(header_folder ${header} DIRECTORY)
                 list(LENGTH in_${header_folder} count)
                 if(header MATCHES "^${ROOT}/tests/" AND NOT header MATCHES "^${ROOT}/tests/support/")
-                    continue()  # A helper of the tests beside it.
+                    continue()  # Belongs to the tests in its own folder.
                 elseif(count EQUAL 1)
                     set(owner ${in_${header_folder}})
                 else()
