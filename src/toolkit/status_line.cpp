@@ -2,6 +2,7 @@
 
 #include "platform/text_screen.h"
 #include "toolkit/graphics_mode.h"
+#include "toolkit/toolkit_state.h"
 
 namespace v2k {
 namespace {
@@ -11,10 +12,6 @@ constexpr Attribute kPlain = Colors(kBlack, kLightGray);
 constexpr Attribute kLabel = Colors(kRed, kLightGray);
 constexpr Attribute kPressedLabel = Colors(kLightGreen, kMagenta);
 
-const StatusLineText* current = nullptr;
-/// A graph covers a line that was drawn in text mode, labels and all.
-bool drawnInGraphics = false;
-
 struct Hit {
     Key key;
     Rect cells;
@@ -23,11 +20,11 @@ struct Hit {
 /// A label takes a blank, its characters and the blank that parts it from the next.
 int WidthOf(const StatusLabel& label) { return std::ssize(label.label) + 2; }
 
-std::optional<Hit> LabelAt(Point cell) {
+std::optional<Hit> LabelAt(const StatusLineText& line, Point cell) {
     Rect cells = kRow;
-    for (const StatusLabel& label : current->labels) {
+    for (const StatusLabel& label : line.labels) {
         cells.width = WidthOf(label);
-        if (&label == &current->labels.back()) cells.width += std::ssize(current->text);
+        if (&label == &line.labels.back()) cells.width += std::ssize(line.text);
         if (cells.Contains(cell)) return Hit{label.key, cells};
         cells.x += cells.width;
     }
@@ -43,38 +40,43 @@ InputEvent KeyOnRelease(Key key) {
 
 }  // namespace
 
-StatusLine::StatusLine(StatusLineText content) : content_(std::move(content)), below_(current) {
-    current = &content_;
+StatusLine::StatusLine(StatusLineText content)
+    : content_(std::move(content)), below_(TheToolkit().statusLine) {
+    TheToolkit().statusLine = &content_;
     DrawStatusLine();
 }
 
 StatusLine::~StatusLine() {
-    current = below_;
+    TheToolkit().statusLine = below_;
     DrawStatusLine();
 }
 
 void DrawStatusLine() {
+    ToolkitState& toolkit = TheToolkit();
     ShowStatusText({});
-    drawnInGraphics = InGraphicsMode();
-    if (current == nullptr) return;
+    // A graph covers a line that was drawn in text mode, labels and all.
+    toolkit.statusLineInGraphics = InGraphicsMode();
+    if (toolkit.statusLine == nullptr) return;
+    const StatusLineText& line = *toolkit.statusLine;
     Point at = kRow.TopLeft();
-    for (const StatusLabel& label : current->labels) {
+    for (const StatusLabel& label : line.labels) {
         WriteAt(at, ' ' + label.label, kLabel);
         at.x += WidthOf(label);
     }
-    if (!current->labels.empty()) --at.x;
-    WriteAt(at, current->text, kPlain);
+    if (!line.labels.empty()) --at.x;
+    WriteAt(at, line.text, kPlain);
 }
 
 void ShowStatusText(TextView text) { WriteAt(kRow.TopLeft(), PadRight(text, kColumns), kPlain); }
 
 bool IsOnStatusLine(const InputEvent& event) {
-    return event.IsRawMouse() && kRow.Contains(event.cell) && current != nullptr &&
-           drawnInGraphics == InGraphicsMode();
+    const ToolkitState& toolkit = TheToolkit();
+    return event.IsRawMouse() && kRow.Contains(event.cell) && toolkit.statusLine != nullptr &&
+           toolkit.statusLineInGraphics == InGraphicsMode();
 }
 
 InputEvent HandleStatusLineMouse(const InputEvent& event) {
-    const auto hit = LabelAt(event.cell);
+    const auto hit = LabelAt(*TheToolkit().statusLine, event.cell);
     if (hit && event.EndsClick()) {
         ForgetPress();
         return InputEvent::Of(hit->key);

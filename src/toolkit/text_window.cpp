@@ -5,6 +5,7 @@
 
 #include "platform/graphics.h"
 #include "toolkit/status_line.h"
+#include "toolkit/toolkit_state.h"
 #include "toolkit/wait_key.h"
 
 namespace v2k {
@@ -15,8 +16,6 @@ constexpr WindowColors kWindowColors = {.text = Colors(kYellow, kLightGray),
 constexpr TextView kSingleFrame = "┌─┐│└┘"_cp;
 constexpr TextView kDoubleFrame = "╔═╗║╚╝"_cp;
 constexpr TextView kCloseBox = "[■]"_cp;
-
-const TextWindow* topWindow = nullptr;
 
 Rect Placed(const WindowDef& def, TextView title) {
     Rect interior = {def.x, def.y, std::max<int>(def.width, std::ssize(title)), def.height};
@@ -63,7 +62,7 @@ TextWindow::TextWindow(const WindowDef& def, TextView title)
       frame_(def.frame),
       title_(title),
       colors_(def.colors.Or(kWindowColors)),
-      below_(std::exchange(topWindow, this)) {
+      below_(std::exchange(TheToolkit().topWindow, this)) {
     if (below_ != nullptr) below_->PaintWindowFrame(false);
     covered_ = SaveScreenRect(Outline());
     PaintWindowFrame(true);
@@ -74,7 +73,7 @@ TextWindow::TextWindow(const WindowDef& def, TextView title)
 
 TextWindow::~TextWindow() {
     Uncover();
-    topWindow = below_;
+    TheToolkit().topWindow = below_;
     if (below_ != nullptr) below_->PaintWindowFrame(true);
 }
 
