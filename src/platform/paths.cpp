@@ -48,8 +48,9 @@ bool Exists(const Path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+/// The entry of `directory` that is `name` without regard to case, for a name not spelled exactly.
 Path SpellingIn(const Path& directory, const Path& name) {
-    if (Exists(directory / name)) return name;
+    if (name.empty() || name == "." || name == "..") return name;
     const std::u32string wanted = Folded(name);
     std::optional<Path> found;
     std::error_code error;
@@ -79,9 +80,15 @@ std::optional<Text> StorableName(const Path& path) {
 
 Path ResolvePath(const Path& path) {
     if (Exists(path)) return path;
-    Path resolved;
-    for (const Path& name : path) resolved /= SpellingIn(resolved, name);
-    return resolved;
+    // Only the directories from the first one that is not spelled exactly are listed; a parent
+    // that exists costs one look instead of one for every directory above it.
+    const Path parent = path.parent_path();
+    if (parent.empty() || parent == path) return SpellingIn(parent, path);
+    const Path resolved = ResolvePath(parent);
+    const Path name = path.filename();
+    // The exact spelling wins; it was looked for already when the parent is spelled as it stands.
+    if (resolved != parent && Exists(resolved / name)) return resolved / name;
+    return resolved / SpellingIn(resolved, name);
 }
 
 Path FullPath(const Path& path, const Path& base) { return (base / path).lexically_normal(); }
