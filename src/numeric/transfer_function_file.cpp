@@ -31,18 +31,18 @@ std::optional<TransferFunction> DecodeTransferFunction(BytesView bytes) {
     return function;
 }
 
-Result<TransferFunction> ReadTransferFunctionFile(const Path& path) {
+Result<TransferFunction> ReadTransferFunctionFile(const FileName& file) {
     // One pair more than is allowed is enough to see that a file is too long.
-    const Result<Bytes> bytes = ReadFile(path, (kMostPairs + 1) * kPairSize);
+    const Result<Bytes> bytes = ReadFile(file, (kMostPairs + 1) * kPairSize);
     if (!bytes) return bytes.Error();
     const auto function = DecodeTransferFunction(*bytes);
     if (!function) return DamagedFile();
     return *function;
 }
 
-std::error_code WriteTransferFunctionFile(const Path& path, const TransferFunction& function,
+std::error_code WriteTransferFunctionFile(const FileName& file, const TransferFunction& function,
                                           Durability durability) {
-    return WriteFile(path, EncodeTransferFunction(function), durability);
+    return WriteFile(file, EncodeTransferFunction(function), durability);
 }
 
 }  // namespace v2k

@@ -19,9 +19,9 @@ Bytes EncodeTransferFunction(const TransferFunction& function);
 std::optional<TransferFunction> DecodeTransferFunction(BytesView bytes);
 
 /// A file that holds no usable function is DamagedFile().
-Result<TransferFunction> ReadTransferFunctionFile(const Path& path);
+Result<TransferFunction> ReadTransferFunctionFile(const FileName& file);
 
-[[nodiscard]] std::error_code WriteTransferFunctionFile(const Path& path,
+[[nodiscard]] std::error_code WriteTransferFunctionFile(const FileName& file,
                                                         const TransferFunction& function,
                                                         Durability durability);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/descriptor.h"
 
@@ -59,6 +60,19 @@ bool MoveToNew(const Path& from, const Path& to) {
     return IsUnsupported(errno) && rename(from.c_str(), to.c_str()) == 0;
 }
 
+/// A plain file that may be written and holds exactly these bytes.
+bool HoldsAlready(const Path& path, BytesView bytes) {
+    // Opening it for writing asks whether it may be written; nothing is written through it.
+    const Descriptor file(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    struct stat status = {};
+    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    // The superuser opens a file marked read-only as well; such a file is refused, not kept.
+    if ((status.st_mode & 0222) == 0 || std::cmp_not_equal(status.st_size, bytes.size()))
+        return false;
+    Bytes held(bytes.size(), '\0');
+    return pread(file.Number(), held.data(), held.size(), 0) == std::ssize(held) && held == bytes;
+}
+
 std::optional<DirEntry> Describe(const Path& path) {
     struct stat status = {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
@@ -70,9 +84,9 @@ std::optional<DirEntry> Describe(const Path& path) {
 
 }  // namespace
 
-Result<Bytes> ReadFile(const Path& path, std::size_t limit, std::uint64_t offset) {
+Result<Bytes> ReadFile(const FileName& name, std::size_t limit, std::uint64_t offset) {
     // Without O_NONBLOCK, opening a pipe would wait for ever.
-    const Descriptor file(open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(open(name.OnDisk().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status = {};
     if (!file || fstat(file.Number(), &status) != 0) return LastError();
     if (const auto error = UnlessPlainFile(status)) return error;
@@ -88,12 +102,12 @@ Result<Bytes> ReadFile(const Path& path, std::size_t limit, std::uint64_t offset
     return bytes;
 }
 
-std::error_code WriteFile(const Path& path, BytesView bytes, Durability durability) {
-    return PreparedFile(path, bytes, durability).Commit();
+std::error_code WriteFile(const FileName& file, BytesView bytes, Durability durability) {
+    return PreparedFile(file, bytes, durability).Commit();
 }
 
-PreparedFile::PreparedFile(const Path& path, BytesView bytes, Durability durability)
-    : target_(FollowLink(ResolvePath(path))), durability_(durability) {
+PreparedFile::PreparedFile(const FileName& file, BytesView bytes, Durability durability)
+    : target_(FollowLink(file.OnDisk())), durability_(durability) {
     error_ = Prepare(bytes);
 }
 
@@ -102,6 +116,9 @@ PreparedFile::~PreparedFile() {
 }
 
 std::error_code PreparedFile::Prepare(BytesView bytes) {
+    // Programs hand each other the same scratch files over and over, mostly unchanged.
+    unchanged_ = durability_ == Durability::Scratch && HoldsAlready(target_, bytes);
+    if (unchanged_) return {};
     struct stat old = {};
     replaces_ = stat(target_.c_str(), &old) == 0;
     if (replaces_) {
@@ -131,6 +148,11 @@ std::error_code PreparedFile::Commit() {
 
 std::error_code PreparedFile::Place() {
     if (error_) return error_;
+    if (unchanged_) {
+        // A listing shows the time of this writing, as it would after a rewrite.
+        if (utimensat(AT_FDCWD, target_.c_str(), nullptr, 0) != 0) return error_ = LastError();
+        return {};
+    }
     // Renaming over a file makes ext4 write the new one out first, which takes milliseconds. An
     // exchange is as atomic, a lasting file is on the disk already, and the old one stays at hand.
     if (!(replaces_ ? Swap(draft_, target_) : MoveToNew(draft_, target_)))

@@ -1,4 +1,5 @@
-// Reading, replacing and listing files. Every path goes through ResolvePath.
+// Reading, replacing and listing files. Every path goes through ResolvePath, unless it is spelled
+// as on the disk already.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 namespace v2k {
 
 /// At most `limit` bytes of a plain file, from `offset` on.
-Result<Bytes> ReadFile(const Path& path, std::size_t limit, std::uint64_t offset = 0);
+Result<Bytes> ReadFile(const FileName& file, std::size_t limit, std::uint64_t offset = 0);
 
 enum class Durability {
     /// What a user made: on the disk before the old file goes.
@@ -22,8 +23,9 @@ enum class Durability {
     Scratch,
 };
 
-/// Replaces the file whole or not at all. A read-only file is not replaced.
-[[nodiscard]] std::error_code WriteFile(const Path& path, BytesView bytes,
+/// Replaces the file whole or not at all. A read-only file is not replaced. A scratch file that
+/// holds these bytes already only has its time brought up to date.
+[[nodiscard]] std::error_code WriteFile(const FileName& file, BytesView bytes,
                                         Durability durability = Durability::Lasting);
 
 /// A new version of a file that lies complete beside it, for files that must change together:
@@ -31,7 +33,8 @@ enum class Durability {
 /// disappears.
 class PreparedFile {
 public:
-    PreparedFile(const Path& path, BytesView bytes, Durability durability = Durability::Lasting);
+    PreparedFile(const FileName& file, BytesView bytes,
+                 Durability durability = Durability::Lasting);
     PreparedFile(const PreparedFile&) = delete;
     PreparedFile& operator=(const PreparedFile&) = delete;
     ~PreparedFile();
@@ -57,6 +60,7 @@ private:
     std::error_code error_;
     bool placed_ = false;
     bool replaces_ = false;
+    bool unchanged_ = false;
 };
 
 /// Commits the files in their order. Where one fails, those placed before it get their old

@@ -2,6 +2,7 @@
 // page 866 and pay no regard to case.
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <optional>
 
@@ -23,6 +24,28 @@ std::optional<Text> StorableName(const Path& path);
 /// The path as it is spelled on the disk: each name is matched exactly, else without regard to
 /// case. Names that match nothing stay as they are.
 Path ResolvePath(const Path& path);
+
+/// The name by which the file functions take a file. A name that a user typed or a file stored is
+/// resolved; one spelled as on the disk already, because ResolvePath gave it or because the
+/// program always names that file so itself, is taken as it stands, since resolving a name that
+/// does not exist yet lists its directory.
+class FileName {
+public:
+    template <typename Name>
+    requires std::constructible_from<Path, const Name&> FileName(const Name& name) : path_(name) {}
+
+    static FileName Spelled(Path path) {
+        FileName name(std::move(path));
+        name.spelled_ = true;
+        return name;
+    }
+
+    Path OnDisk() const { return spelled_ ? path_ : ResolvePath(path_); }
+
+private:
+    Path path_;
+    bool spelled_ = false;
+};
 
 /// Absolute and without "." and ".."; a relative path starts in `base`.
 Path FullPath(const Path& path, const Path& base);

@@ -17,9 +17,12 @@ bool HandOver(const DriveData& drive, const LinkFileSet& links = {},
               const Path& dataFile = WorkDataFile()) {
     // The drive goes first: that removes the closed current loop of the one before.
     if (!Written(StoreDrive(dataFile, drive))) return false;
+    // The schemes name the link files as this program spells them, so none is looked for in
+    // another case.
     return std::ranges::all_of(links, [](const auto& link) {
         const auto& [name, function] = link;
-        return Written(name, WriteTransferFunctionFile(name, function, Durability::Scratch));
+        const auto file = FileName::Spelled(name);
+        return Written(name, WriteTransferFunctionFile(file, function, Durability::Scratch));
     });
 }
 

@@ -88,6 +88,32 @@ TEST(Files, WritingThroughALinkChangesItsTarget) {
     EXPECT_EQ(dir.Get("target"), "new");
 }
 
+TEST(Files, AScratchFileThatHoldsItsBytesAlreadyOnlyHasItsTimeRenewed) {
+    const TempDir dir;
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"same", "other", "locked"}) {
+        dir.Put(name, "link");
+        fs::last_write_time(dir / name, past);
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_read);
+    const auto inode = [&](const char* name) {
+        struct stat status = {};
+        stat((dir / name).c_str(), &status);
+        return status.st_ino;
+    };
+    const ino_t same = inode("same");
+    const ino_t other = inode("other");
+    EXPECT_FALSE(WriteFile(dir / "same", "link", Durability::Scratch));
+    EXPECT_FALSE(WriteFile(dir / "other", "linked", Durability::Scratch));
+    EXPECT_TRUE(WriteFile(dir / "locked", "link", Durability::Scratch));
+    EXPECT_EQ(inode("same"), same);
+    EXPECT_GT(fs::last_write_time(dir / "same"), past);
+    EXPECT_NE(inode("other"), other);
+    EXPECT_EQ(dir.Get("other"), "linked");
+    EXPECT_EQ(fs::last_write_time(dir / "locked"), past);
+    EXPECT_THAT(dir.Names(), ElementsAre("locked", "other", "same"));
+}
+
 TEST(Files, ListDirectoriesFirstAndFilesByMask) {
     const TempDir dir;
     for (const char* name : {"b.PRF", "a.prf", "a.txt", ".hidden.prf", "z/x"}) dir.Put(name, "");
