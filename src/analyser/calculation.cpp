@@ -61,9 +61,11 @@ std::optional<char> UnlistedLetter(const SchemeDocument& scheme) {
 Result<LetterFunctions, CalculationFailure> ReadFunctions(const SchemeDocument& scheme) {
     if (const auto letter = UnlistedLetter(scheme)) return LinkFailure(*letter, kNoFile);
     LetterFunctions functions;
+    const Path here = CurrentDirectory();
     for (const auto& [letter, name] : scheme.types) {
         if (name.empty()) return LinkFailure(letter, kNoFile);
-        const auto function = ReadTransferFunctionFile(LocateFile(name, scheme.home));
+        const Path file = LocateFile(name, scheme.home, here);
+        const auto function = ReadTransferFunctionFile(FileName::Spelled(file));
         if (!function) return LinkFailure(letter, FileErrorText(function.Error()) + " - " + name);
         functions.emplace(letter, *function);
     }

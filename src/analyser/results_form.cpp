@@ -33,7 +33,9 @@ Text ShownName(TextView name) {
 }
 
 /// A relative result name is a file of the current directory, wherever the scheme lies.
-Path ResultFile(TextView name) { return LocateFile(name, CurrentDirectory()); }
+Path ResultFile(TextView name, const Path& here = CurrentDirectory()) {
+    return LocateFile(name, here, here);
+}
 
 /// The tallest form moves up a row, to keep its title on the screen.
 WindowDef FormWindow(int outputRows) {
@@ -131,17 +133,18 @@ std::optional<CalculationFailure> CalculateInWindow(SchemeDocument& scheme) {
 }
 
 /// A launcher's work directory does not outlast the run, so nothing there is worth waiting for.
-Durability DurabilityOf(const Path& file) {
-    const Path current = CurrentDirectory();
-    const bool inWorkDirectory = current != StartDirectory() && file.parent_path() == current;
+Durability DurabilityOf(const Path& file, const Path& here) {
+    const bool inWorkDirectory = here != StartDirectory() && file.parent_path() == here;
     return inWorkDirectory ? Durability::Scratch : Durability::Lasting;
 }
 
-void WriteResultFile(const OutputRecord& output) {
+void WriteResultFile(const OutputRecord& output, const Path& here) {
     if (output.resultName.empty()) return;
-    const Path file = ResultFile(output.resultName);
+    const Path file = ResultFile(output.resultName, here);
     const TransferFunction& function = output.result.function;
-    if (const auto error = WriteTransferFunctionFile(file, function, DurabilityOf(file))) {
+    const Durability durability = DurabilityOf(file, here);
+    if (const auto error =
+            WriteTransferFunctionFile(FileName::Spelled(file), function, durability)) {
         ShowFailure(WriteFailureText(file, error));
     } else if (function.Order() > kMaxFileOrder) {
         ShowFailure(OrderTooHighText(output) + "\nФайл "_cp + output.resultName +
@@ -160,9 +163,10 @@ void RunCalculation(SchemeDocument& scheme, Printer& printer) {
     }
     ResultsForm form(scheme, printer);
     if (!form.Run()) return;
+    const Path here = CurrentDirectory();
     for (OutputRecord& output : scheme.outputs) {
         ComputeMissingTables(output);
-        WriteResultFile(output);
+        WriteResultFile(output, here);
     }
 }
 

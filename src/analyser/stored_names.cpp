@@ -10,14 +10,14 @@ bool ExistsAsSpelled(const Path& file) {
 
 }  // namespace
 
-Path LocateFile(TextView name, const Path& home) {
+Path LocateFile(TextView name, const Path& home, const Path& here) {
     const Path path = PathFromText(name);
-    const Path here = FullPath(path, CurrentDirectory());
+    const Path inHere = FullPath(path, here);
     const Path atHome = FullPath(path, home);
     // Resolving a name that is not spelled exactly lists its directory, so each place is resolved
     // once, and home is not resolved again when it is the current directory.
-    Path resolvedHere = ResolvePath(here);
-    if (here == atHome || ExistsAsSpelled(resolvedHere)) return resolvedHere;
+    Path resolvedHere = ResolvePath(inHere);
+    if (inHere == atHome || ExistsAsSpelled(resolvedHere)) return resolvedHere;
     return ResolvePath(atHome);
 }
 

@@ -6,9 +6,10 @@
 
 namespace v2k::analyser {
 
-/// For reading and writing alike: a relative name means the file in the current directory if there
-/// is one, and else the one at home.
-Path LocateFile(TextView name, const Path& home);
+/// For reading and writing alike: a relative name means the file in the current directory `here`
+/// if there is one, and else the one at home. The path is resolved: the file functions can take it
+/// as spelled.
+Path LocateFile(TextView name, const Path& home, const Path& here = CurrentDirectory());
 
 /// A name that LocateFile turns into this file; empty when a scheme table could not hold it.
 std::optional<Text> StoredName(const Path& file, const Path& home, std::size_t longest);
