@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analyser/stored_names.h"
+#include "numeric/step_response.h"
 #include "numeric/transfer_function_file.h"
 
 namespace v2k::analyser {
@@ -85,7 +86,10 @@ void StoreResults(std::vector<OutputRecord>& outputs, const std::vector<OutputFu
         if (output == outputs.end()) {
             output = outputs.insert(outputs.begin(), {.letter = letter, .wantsStepTable = true});
         }
-        output->result = {function, ComputeRecommendedRanges(poles.stored), poles};
+        // The poles that h(t) is computed from, so that the ranges agree with its table.
+        FoundRoots stepPoles = StepResponsePoles(function, poles);
+        output->result = {function, ComputeRecommendedRanges(stepPoles.stored),
+                          std::move(stepPoles)};
     }
 }
 

@@ -108,6 +108,16 @@ TEST_F(Analysis, TheFormulaSaysOverWhichTimesItsSeriesHolds) {
     EXPECT_THAT(Screen(), Shows("Ряд верен при 0<=t<=1; далее см. таблицу h(t)"));
 }
 
+TEST_F(Analysis, RecommendsTheRangesOfThePolesThatTheStepResponseUses) {
+    // Y = A / (1 + A) = 1 / (s^2 + 2e-6 s + 1)^2. Six bytes round the s^2 coefficient to 2 + 2^-38,
+    // which splits the double pair: its roots (by 80-digit arithmetic) decay at 1.3008e-6 and
+    // 6.9916e-7, so h(t) wants 5.5 / 6.9916e-7 = 7.87e6, where the double pair would want 5.5e6.
+    dir.Put("a.prf", FunctionBytes({1}, {0, 4e-6, 2 + 4e-12, 4e-6, 1}));
+    Start();
+    Analyse();
+    EXPECT_THAT(Screen().Row(4), HasSubstr("7900000"));
+}
+
 TEST_F(Analysis, TablesFollowTheRangesAndGoOnByARowForEachKey) {
     Start();
     Analyse();
