@@ -232,6 +232,7 @@ TEST(AnalyticText, PrintsEveryPhaseInTheTablesDegreesAndStillSumsToTheResponse) 
 /// The decay of each line, in the order of the lines.
 std::vector<Extended> DecaysOf(const std::vector<Text>& lines) {
     std::vector<Extended> decays;
+    decays.reserve(lines.size());
     for (const Text& line : lines) decays.push_back(std::stold(line.substr(line.find("ex(") + 3)));
     return decays;
 }
