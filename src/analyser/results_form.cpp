@@ -33,7 +33,8 @@ Text ShownName(TextView name) {
 }
 
 /// A relative result name is a file of the current directory, wherever the scheme lies.
-Path ResultFile(TextView name, const Path& here = CurrentDirectory()) {
+Path ResultFile(TextView name) {
+    const Path here = CurrentDirectory();
     return LocateFile(name, here, here);
 }
 
@@ -138,9 +139,18 @@ Durability DurabilityOf(const Path& file, const Path& here) {
     return inWorkDirectory ? Durability::Scratch : Durability::Lasting;
 }
 
-void WriteResultFile(const OutputRecord& output, const Path& here) {
+/// The files that "Расчет" writes, as ResultFile locates them, with their directory listed once.
+std::vector<Path> ResultFiles(const std::vector<OutputRecord>& outputs, const Path& here) {
+    std::vector<Path> files;
+    for (const OutputRecord& output : outputs) {
+        const Text& name = output.resultName;
+        files.push_back(name.empty() ? Path() : FullPath(PathFromText(name), here));
+    }
+    return ResolvePaths(std::move(files));
+}
+
+void WriteResultFile(const OutputRecord& output, const Path& file, const Path& here) {
     if (output.resultName.empty()) return;
-    const Path file = ResultFile(output.resultName, here);
     const TransferFunction& function = output.result.function;
     const Durability durability = DurabilityOf(file, here);
     if (const auto error =
@@ -164,9 +174,10 @@ void RunCalculation(SchemeDocument& scheme, Printer& printer) {
     ResultsForm form(scheme, printer);
     if (!form.Run()) return;
     const Path here = CurrentDirectory();
-    for (OutputRecord& output : scheme.outputs) {
-        ComputeMissingTables(output);
-        WriteResultFile(output, here);
+    const std::vector<Path> files = ResultFiles(scheme.outputs, here);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        ComputeMissingTables(scheme.outputs[i]);
+        WriteResultFile(scheme.outputs[i], files[i], here);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <map>
 
 namespace v2k {
 namespace {
@@ -48,19 +49,29 @@ bool Exists(const Path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-/// The entry of `directory` that is `name` without regard to case, for a name not spelled exactly.
-Path SpellingIn(const Path& directory, const Path& name) {
-    if (name.empty() || name == "." || name == "..") return name;
-    const std::u32string wanted = Folded(name);
-    std::optional<Path> found;
+bool IsPlainName(const Path& name) { return !name.empty() && name != "." && name != ".."; }
+
+/// The names in a directory by their folded form; of names that fold alike, the first in order.
+using Spellings = std::map<std::u32string, Path>;
+
+Spellings SpellingsIn(const Path& directory) {
+    Spellings spellings;
     std::error_code error;
     fs::directory_iterator entry(directory.empty() ? "." : directory, error);
     for (; entry != fs::directory_iterator(); entry.increment(error)) {
-        const Path candidate = entry->path().filename();
-        if (candidate.native().size() != name.native().size()) continue;
-        if (Folded(candidate) == wanted && (!found || candidate < *found)) found = candidate;
+        const Path name = entry->path().filename();
+        const auto [known, added] = spellings.try_emplace(Folded(name), name);
+        if (!added && name < known->second) known->second = name;
     }
-    return found.value_or(name);
+    return spellings;
+}
+
+/// The entry of `directory` that is `name` without regard to case, for a name not spelled exactly.
+Path SpellingIn(const Path& directory, const Path& name) {
+    if (!IsPlainName(name)) return name;
+    const Spellings spellings = SpellingsIn(directory);
+    const auto found = spellings.find(Folded(name));
+    return found != spellings.end() ? found->second : name;
 }
 
 }  // namespace
@@ -89,6 +100,30 @@ Path ResolvePath(const Path& path) {
     // The exact spelling wins; it was looked for already when the parent is spelled as it stands.
     if (resolved != parent && Exists(resolved / name)) return resolved / name;
     return resolved / SpellingIn(resolved, name);
+}
+
+std::vector<Path> ResolvePaths(std::vector<Path> paths) {
+    std::map<Path, Spellings> listed;
+    for (Path& path : paths) {
+        if (Exists(path)) continue;
+        const Path name = path.filename();
+        if (!IsPlainName(name)) {
+            path = ResolvePath(path);
+            continue;
+        }
+        const Path directory = ResolvePath(path.parent_path());
+        if (directory != path.parent_path() && Exists(directory / name)) {
+            path = directory / name;
+            continue;
+        }
+        auto [spellings, fresh] = listed.try_emplace(directory);
+        if (fresh) spellings->second = SpellingsIn(directory);
+        // A name that is new stands for the file that it is about to be, as it would if the
+        // paths were resolved and written one by one.
+        const auto [spelling, added] = spellings->second.try_emplace(Folded(name), name);
+        path = directory / spelling->second;
+    }
+    return paths;
 }
 
 Path FullPath(const Path& path, const Path& base) { return (base / path).lexically_normal(); }

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "base/text.h"
 
@@ -24,6 +25,10 @@ std::optional<Text> StorableName(const Path& path);
 /// The path as it is spelled on the disk: each name is matched exactly, else without regard to
 /// case. Names that match nothing stay as they are.
 Path ResolvePath(const Path& path);
+
+/// ResolvePath of each, with each directory listed at most once. A path that matches nothing
+/// counts as spelled for the ones after it, as if each were written before the next is resolved.
+std::vector<Path> ResolvePaths(std::vector<Path> paths);
 
 /// The name by which the file functions take a file. A name that a user typed or a file stored is
 /// resolved; one spelled as on the disk already, because ResolvePath gave it or because the

@@ -19,6 +19,22 @@ TEST(Files, MatchNamesExactlyFirstAndThenInAnyCase) {
     EXPECT_EQ(ResolvePath(dir / "схемы/New.ctc"), dir / "Схемы/New.ctc");
 }
 
+TEST(Files, ResolveManyPathsAsIfEachWereWrittenBeforeTheNext) {
+    const TempDir dir;
+    dir.Put("Схемы/Drive.ctc", "mixed");
+    dir.Put("Схемы/drive.ctc", "lower");
+    dir.Put("Схемы/Old.prf", "old");
+    const std::vector<Path> typed = {
+        dir / "схемы/drive.ctc", dir / "СХЕМЫ/DRIVE.CTC", dir / "Схемы/old.PRF",
+        dir / "схемы/New.prf",   dir / "Схемы/NEW.prf",   dir / "other/x.prf",
+        dir / "Схемы/",
+    };
+    EXPECT_THAT(ResolvePaths(typed),
+                ElementsAre(dir / "Схемы/drive.ctc", dir / "Схемы/Drive.ctc", dir / "Схемы/Old.prf",
+                            dir / "Схемы/New.prf", dir / "Схемы/New.prf", dir / "other/x.prf",
+                            dir / "Схемы/"));
+}
+
 TEST(Files, OnlyPlainFilesAreReadOrReplaced) {
     const TempDir dir;
     mkfifo((dir / "pipe").c_str(), 0666);
