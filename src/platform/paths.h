@@ -39,8 +39,8 @@ public:
     template <typename Name>
     requires std::constructible_from<Path, const Name&> FileName(const Name& name) : path_(name) {}
 
-    static FileName Spelled(Path path) {
-        FileName name(std::move(path));
+    static FileName Spelled(const Path& path) {
+        FileName name(path);
         name.spelled_ = true;
         return name;
     }
