@@ -69,9 +69,17 @@ Spellings SpellingsIn(const Path& directory) {
 /// The entry of `directory` that is `name` without regard to case, for a name not spelled exactly.
 Path SpellingIn(const Path& directory, const Path& name) {
     if (!IsPlainName(name)) return name;
-    const Spellings spellings = SpellingsIn(directory);
-    const auto found = spellings.find(Folded(name));
-    return found != spellings.end() ? found->second : name;
+    const std::u32string wanted = Folded(name);
+    std::optional<Path> found;
+    std::error_code error;
+    fs::directory_iterator entry(directory.empty() ? "." : directory, error);
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        const Path candidate = entry->path().filename();
+        // Names that fold alike are as long in bytes; folding the others is not worth its time.
+        if (candidate.native().size() != name.native().size()) continue;
+        if (Folded(candidate) == wanted && (!found || candidate < *found)) found = candidate;
+    }
+    return found.value_or(name);
 }
 
 }  // namespace

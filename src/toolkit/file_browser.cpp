@@ -57,10 +57,27 @@ Path FileBrowser::Mask() const {
 }
 
 void FileBrowser::List(const Path& path) {
-    const Path resolved = ResolvePath(path);
-    directory_ = resolved.parent_path();
-    name_ = resolved.filename();
+    directory_ = ResolvePath(path.parent_path());
+    name_ = path.filename();
     entries_ = ReadDirectory(directory_, Mask());
+    name_ = Spelling(name_);
+}
+
+/// As ResolvePath spells the name, mostly without listing the directory once more: a name in
+/// another case that the listing shows is the one it would find.
+Path FileBrowser::Spelling(const Path& name) const {
+    std::error_code error;
+    if (name.empty() ||
+        std::filesystem::exists(std::filesystem::symlink_status(directory_ / name, error)))
+        return name;
+    const bool listable =
+        name.native().find_first_of("*?") == std::string::npos && !name.native().starts_with('.');
+    const DirEntry* found = nullptr;
+    for (const DirEntry& entry : entries_) {
+        const bool better = !found || entry.name < found->name;
+        if (listable && better && MatchesMask(entry.name, name)) found = &entry;
+    }
+    return found ? found->name : ResolvePath(directory_ / name).filename();
 }
 
 }  // namespace v2k

@@ -28,6 +28,7 @@ private:
     Path PathOf(TextView typed) const;
     Path Mask() const;
     void List(const Path& path);
+    Path Spelling(const Path& name) const;
 
     Path directory_;
     Path name_;

@@ -33,6 +33,14 @@ TEST_F(FileChooser, EnterTakesTheProposalAsItIsSpelledOnTheDisk) {
     EXPECT_EQ(chooser.Output(), Line(deep));
 }
 
+TEST_F(FileChooser, OfTwoSpellingsInOtherCasesEnterTakesTheFirstInOrder) {
+    dir.Put("v2k-1m.ctc", "");
+    dir.Put("V2k-1m.ctc", "");
+    Running chooser = Open("V2K-1M.CTC");
+    chooser.Press(Enter);
+    EXPECT_EQ(chooser.Output(), Line("V2k-1m.ctc"));
+}
+
 TEST_F(FileChooser, ListsByMaskAndDescribesTheCurrentEntry) {
     dir.Put("b.PRF", Bytes(1234, 'x'));
     dir.Put("a.txt", "");
