@@ -182,7 +182,7 @@ RootList StoredRoots(const std::vector<Complex>& roots) {
 }
 
 void EchoRoots(const FoundRoots& found, const RootListener& echo) {
-    const auto& [wide, options, roots, list] = found;
+    const auto& [wide, options, roots, list, chosen] = found;
     const std::vector<Extended> errors =
         echo ? ErrorsOf(roots, wide, options.uncertainty) : std::vector<Extended>{};
     for (auto i = std::ssize(roots) - 1; echo && i >= 0; i -= list[i].im == 0 ? 1 : 2) {

@@ -59,6 +59,9 @@ struct FoundRoots {
     /// In full range and precision.
     std::vector<Complex> wide;
     RootList stored;
+    /// Set by StepResponsePoles: the step response of the polynomial is computed from these poles,
+    /// and need not choose again.
+    bool chosenForStepResponse = false;
 };
 
 /// A constant, zero included, has no roots. A root beyond the six-byte range stops at its end.

@@ -103,9 +103,9 @@ Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction&
 
     StepResponse response = {.transform = {.numerator = std::move(numerator)}};
     const bool ours = found.polynomial == denominator;
-    if (ours && found.options == kExactCoefficients) {
+    if (ours && (found.options == kExactCoefficients || found.chosenForStepResponse)) {
         // The choice below has been made already.
-        Expand(response, found.wide, kExactCoefficients);
+        Expand(response, found.wide, found.options);
         return response;
     }
     const std::vector<Complex> poles =
@@ -124,10 +124,13 @@ FoundRoots StepResponsePoles(const TransferFunction& function, FoundRoots found)
     if (!response) return found;
     const std::vector<Complex>& withStep = response->transform.poles;
     std::vector<Complex> poles(withStep.begin() + 1, withStep.end());
-    if (response->poleOptions == found.options && poles == found.wide) return found;
+    if (response->poleOptions == found.options && poles == found.wide) {
+        found.chosenForStepResponse = true;
+        return found;
+    }
     RootList stored = StoredRoots(poles);
     return {Widened(function.Denominator()), response->poleOptions, std::move(poles),
-            std::move(stored)};
+            std::move(stored), true};
 }
 
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function) {
