@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/process_context.h"
 #include "platform/program.h"
 
 namespace v2k {
@@ -36,6 +37,15 @@ ConsoleLink InheritOrCreate(std::optional<ConsoleLink>& consoleEnd) {
 
 Connection::Connection()
     : link_(InheritOrCreate(consoleEnd_)), wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    ClaimFirstPlace();
+}
+
+Connection::Connection(ConsoleLink link)
+    : link_(std::move(link)), wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    ClaimFirstPlace();
+}
+
+void Connection::ClaimFirstPlace() {
     int none = 0;
     link_.State().firstProgram.compare_exchange_strong(none, getpid());
 }
@@ -118,9 +128,8 @@ void Connection::RescueTerminal() const {
     std::fprintf(isatty(STDOUT_FILENO) != 0 ? stdout : stderr, "%s%s", kMouseOff, kPlainScreen);
 }
 
-Connection& TheConnection() {
-    static Connection connection;
-    return connection;
-}
+Connection& TheConnection() { return TheProcess().connection; }
+
+ConsoleState& Console() { return TheProcess().connection.Link().State(); }
 
 }  // namespace v2k

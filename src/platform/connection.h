@@ -16,7 +16,10 @@ struct RunEnded {};
 
 class Connection {
 public:
+    /// On the inherited console, or on a new one that it shows once there is something to show.
     Connection();
+    /// On one end of a link whose other end somebody else holds and shows.
+    explicit Connection(ConsoleLink link);
 
     const ConsoleLink& Link() const { return link_; }
     bool IsFirstProgram() const;
@@ -33,6 +36,8 @@ public:
     bool Close();
 
 private:
+    /// The first program of a run is the one that ends it on a signal.
+    void ClaimFirstPlace();
     void Present();
     void AwaitRing(Duration longest) const;
     void RescueTerminal() const;
@@ -47,8 +52,8 @@ private:
     volatile std::sig_atomic_t programEnded_ = 0;
 };
 
+/// The installed program's.
 Connection& TheConnection();
-
-inline ConsoleState& Console() { return TheConnection().Link().State(); }
+ConsoleState& Console();
 
 }  // namespace v2k

@@ -12,7 +12,7 @@
 
 #include "platform/connection.h"
 #include "platform/graphics.h"
-#include "platform/screen_context.h"
+#include "platform/process_context.h"
 
 namespace v2k {
 namespace {
@@ -22,17 +22,16 @@ constexpr unsigned kSecondsToUnwind = 10;
 /// A started program has less, so that the one that waits for it can still clean up.
 constexpr std::chrono::seconds kChildUnwinds{3};
 
-volatile std::sig_atomic_t endingSignal = 0;
-std::string report;
-
 /// A program that another one started ends alone; the one that started it decides what follows.
 void EndOnSignal(int signal) {
+    ProcessContext* const process = InstalledProcess();
+    if (process == nullptr) return;
     const int interruptedError = errno;
-    endingSignal = signal;
-    if (TheConnection().IsFirstProgram()) {
-        TheConnection().Link().EndRun();
+    process->endingSignal = signal;
+    if (process->connection.IsFirstProgram()) {
+        process->connection.Link().EndRun();
     } else {
-        TheConnection().EndThisProgram();
+        process->connection.EndThisProgram();
     }
     alarm(kSecondsToUnwind);
     errno = interruptedError;
@@ -50,13 +49,13 @@ void HandleSignals() {
 
 /// The program before this one may have been killed in any state. The screen starts afresh.
 void ResetConsole() {
-    TheScreen() = {};
     if (CurrentVideoMode() != VideoMode::Cells) SetVideoMode(VideoMode::Cells);
     Console().cursorShape = CursorShape::Underline;
     HideMouse();
 }
 
 void CollectReports() {
+    std::string& report = TheProcess().report;
     for (auto& shared = Console().report; !shared.Empty(); shared.Pop()) report += shared[0];
 }
 
@@ -64,7 +63,8 @@ int RunGuarded(const std::function<int(const Arguments&)>& program, const Argume
     try {
         return program(arguments);
     } catch (const RunEnded&) {
-        return endingSignal != 0 ? 128 + endingSignal : 0;
+        const int ending = TheProcess().endingSignal;
+        return ending != 0 ? 128 + ending : 0;
     } catch (const std::bad_alloc&) {
         ReportLine("\aНет ПАМЯТИ !!!");
         return kExitOutOfMemory;
@@ -127,19 +127,21 @@ int AwaitExit(pid_t child) {
 
 int RunMain(int argc, char** argv, const std::function<int(const Arguments&)>& program) {
     StartDirectory();
+    std::optional<ProcessContext> process;
     try {
-        TheConnection();
+        process.emplace();
     } catch (const ConsoleMismatch& mismatch) {
         std::fprintf(stderr, "%s\n", mismatch.what());
         return kExitNoConsole;
     }
+    const InstalledContext installed(*process);
     ResetConsole();
     HandleSignals();
     const int code = RunGuarded(program, Arguments(argv + std::min(argc, 1), argv + argc));
     const bool shown = TheConnection().Close();
     if (TheConnection().IsFirstProgram()) {
         CollectReports();
-        std::fputs(report.c_str(), stdout);
+        std::fputs(process->report.c_str(), stdout);
         std::fflush(stdout);
     }
     return shown || code != 0 ? code : kExitNoConsole;
@@ -149,7 +151,7 @@ void ReportLine(std::string_view line) {
     const std::string text = std::string(line) + '\n';
     if (TheConnection().IsFirstProgram()) {
         CollectReports();
-        report += text;
+        TheProcess().report += text;
         return;
     }
     for (const char byte : text) {

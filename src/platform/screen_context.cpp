@@ -1,10 +1,9 @@
 #include "platform/screen_context.h"
 
+#include "platform/process_context.h"
+
 namespace v2k {
 
-ScreenContext& TheScreen() {
-    static ScreenContext screen;
-    return screen;
-}
+ScreenContext& TheScreen() { return TheProcess().screen; }
 
 }  // namespace v2k

@@ -1,10 +1,11 @@
 // What a program's screen holds of its own, beside the cells and pixels that it shares with the
 // console: where text goes and in what colours, the pen of the graphics, the colours and saved
-// cursor of the ANSI driver, and the range of the mouse. RunMain gives every program a fresh one.
+// cursor of the ANSI driver, and the range of the mouse. Each program's context has a fresh one.
 #pragma once
 
 #include <optional>
 
+#include "platform/console_state.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 
@@ -22,6 +23,10 @@ struct Pen {
 inline constexpr Attribute kPlainText = Colors(kLightGray, kBlack);
 
 struct ScreenContext {
+    explicit ScreenContext(ConsoleState& shared) : console(&shared) {}
+
+    /// The cells and pixels that this screen draws on.
+    ConsoleState* console;
     /// Where Write puts text, and in what colours.
     Rect outputWindow = kWholeScreen;
     Attribute textAttribute = kPlainText;
@@ -33,7 +38,7 @@ struct ScreenContext {
     std::optional<Rect> mouseRange;
 };
 
-/// The one of this process. Only the platform's screen functions change it.
+/// The installed program's. Only the platform's screen functions change it.
 ScreenContext& TheScreen();
 
 }  // namespace v2k

@@ -4,10 +4,7 @@
 
 namespace v2k {
 
-ToolkitState& TheToolkit() {
-    static ToolkitState toolkit;
-    return toolkit;
-}
+ToolkitState& TheToolkit() { return TheProcess().Layer<ToolkitState>(); }
 
 std::optional<InputEvent> PollEvent(Instant deadline) { return TheToolkit().events.Next(deadline); }
 

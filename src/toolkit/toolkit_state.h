@@ -1,7 +1,9 @@
 // What the toolkit holds of a program's screen beside what the platform holds: the open windows
-// and status lines, innermost first, and the source of input events.
+// and status lines, innermost first, and the source of input events. It is a layer of the program's
+// context, so that the same step that gives a program a fresh screen gives it a fresh toolkit.
 #pragma once
 
+#include "platform/process_context.h"
 #include "toolkit/event_source.h"
 
 namespace v2k {
@@ -9,7 +11,7 @@ namespace v2k {
 class TextWindow;
 struct StatusLineText;
 
-struct ToolkitState {
+struct ToolkitState final : LayerState {
     /// The innermost open window; each links to the one below it.
     const TextWindow* topWindow = nullptr;
     /// The status line shown, and whether it was drawn in a graphics mode.
@@ -18,7 +20,7 @@ struct ToolkitState {
     EventSource events;
 };
 
-/// The one of this process. Only windows, status lines and the event functions change it.
+/// The installed program's. Only windows, status lines and the event functions change it.
 ToolkitState& TheToolkit();
 
 }  // namespace v2k

@@ -3,20 +3,12 @@
 #include "platform/ansi.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
-#include "support/running.h"
+#include "support/drawing.h"
 
 namespace v2k::test {
 namespace {
 
 using namespace std::string_literals;
-
-Screenshot Drawn(const std::function<void()>& draw) {
-    return Running([&] {
-               draw();
-               return 0;
-           })
-        .Screen();
-}
 
 TEST(TextScreen, RunningTextWrapsAndScrollsInsideItsWindow) {
     const Screenshot screen = Drawn([] {
@@ -69,15 +61,14 @@ TEST(Graphics, TextInBlackErasesItsLabel) {
 TEST(Graphics, AnImageIsFourPlanesARow) {
     // Two pixels in one row, of colours 1100 and 0101.
     const Bytes image = "\x01\0\0\0\x80\xC0\x00\x40"s;
-    const Running program([&] {
+    const Screenshot screen = Drawn([&] {
         SetVideoMode(VideoMode::Vga640x480);
         PutImage({300, 7}, image);
         PutImage({0, 0}, "\xFF\xFF\xFF\xFFtoo short");
-        return 0;
     });
-    EXPECT_EQ(program.Screen().Pixel({300, 7}), kLightRed);
-    EXPECT_EQ(program.Screen().Pixel({301, 7}), kMagenta);
-    EXPECT_EQ(program.Screen().LitPixels({0, 0, 640, 480}), 2);
+    EXPECT_EQ(screen.Pixel({300, 7}), kLightRed);
+    EXPECT_EQ(screen.Pixel({301, 7}), kMagenta);
+    EXPECT_EQ(screen.LitPixels({0, 0, 640, 480}), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "toolkit/events.h"
 
 #include "platform/text_screen.h"
+#include "support/drawing.h"
 #include "support/running.h"
 #include "toolkit/status_line.h"
 #include "toolkit/wait_key.h"
@@ -10,6 +11,21 @@ namespace {
 
 int ListEventKinds() {
     while (true) Write(std::to_string(static_cast<int>(WaitEvent().kind)) + ' ');
+}
+
+TEST(ProgramContext, EachProgramStartsWithTheToolkitAndTheScreenAfresh) {
+    {
+        const Drawing first;
+        SetMouseManner(MouseManner::Immediate);
+        SetMoveTime(kTick);
+        SetOutputWindow({2, 2, 5, 5});
+        SetTextAttr(Colors(kYellow, kBlue));
+    }
+    const Drawing second;
+    EXPECT_EQ(CurrentMouseManner(), MouseManner::Timed);
+    EXPECT_EQ(MoveTime(), 4 * kTick);
+    EXPECT_EQ(OutputWindow(), kWholeScreen);
+    EXPECT_EQ(TextAttr(), Colors(kLightGray, kBlack));
 }
 
 TEST(Events, AHeldButtonIsPressedHeldMovedAndReleased) {

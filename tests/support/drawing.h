@@ -1,0 +1,31 @@
+// Screen code run in the test's own process, on a console of the test's own, as a program of its
+// own would run it: with a fresh program context, installed for the drawing's lifetime. It is for
+// code that waits for nothing; code that reads keys runs as a program (running.h).
+#pragma once
+
+#include <functional>
+
+#include "platform/console_port.h"
+#include "platform/process_context.h"
+#include "support/screenshot.h"
+
+namespace v2k::test {
+
+class Drawing {
+public:
+    Drawing() : Drawing(ConsoleLink::Create()) {}
+
+    Screenshot Screen() const { return Screenshot(port_.State()); }
+
+private:
+    explicit Drawing(std::pair<ConsoleLink, ConsoleLink> ends);
+
+    ConsolePort port_;
+    ProcessContext program_;
+    InstalledContext installed_;
+};
+
+/// What the code draws, from a fresh screen in a fresh program context.
+Screenshot Drawn(const std::function<void()>& draw);
+
+}  // namespace v2k::test
