@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 
 #include "numeric/common_factors.h"
+#include "numeric/memo.h"
 
 namespace v2k {
 namespace {
@@ -99,22 +101,46 @@ Combination Ratio(std::initializer_list<Product> numerator,
     return function;
 }
 
+enum class Operation : std::size_t { Series, Quotient, Parallel, Feedback };
+
+BitKey& Add(BitKey& key, const WideFunction& f) {
+    return key.Add(f.b).Add(f.a).Add(f.zeros).Add(f.poles);
+}
+
+/// A scheme is reduced once for each of its outputs, and most of its combinations are the same
+/// each time. A combination depends on its operands alone, known roots included.
+Combination Remembered(Operation operation, const WideFunction& x, const WideFunction& y,
+                       const std::function<Combination()>& combine) {
+    constexpr std::size_t kRememberedCombinations = 256;
+    thread_local Memo<Combination> combinations(kRememberedCombinations);
+    BitKey key;
+    Add(Add(key.AddCount(static_cast<std::size_t>(operation)), x), y);
+    if (const Combination* known = combinations.Find(key)) return *known;
+    return combinations.Keep(key, combine());
+}
+
 }  // namespace
 
 Combination CombineSeries(const WideFunction& x, const WideFunction& y) {
-    return Ratio({{Zeros(x), Zeros(y)}}, {{Poles(x), Poles(y)}});
+    return Remembered(Operation::Series, x, y,
+                      [&] { return Ratio({{Zeros(x), Zeros(y)}}, {{Poles(x), Poles(y)}}); });
 }
 
 Combination CombineQuotient(const WideFunction& x, const WideFunction& y) {
-    return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Zeros(y)}});
+    return Remembered(Operation::Quotient, x, y,
+                      [&] { return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Zeros(y)}}); });
 }
 
 Combination CombineParallel(const WideFunction& x, const WideFunction& y) {
-    return Ratio({{Zeros(x), Poles(y)}, {Poles(x), Zeros(y)}}, {{Poles(x), Poles(y)}});
+    return Remembered(Operation::Parallel, x, y, [&] {
+        return Ratio({{Zeros(x), Poles(y)}, {Poles(x), Zeros(y)}}, {{Poles(x), Poles(y)}});
+    });
 }
 
 Combination CombineFeedback(const WideFunction& x, const WideFunction& y) {
-    return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Poles(y)}, {Zeros(x), Zeros(y), -1}});
+    return Remembered(Operation::Feedback, x, y, [&] {
+        return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Poles(y)}, {Zeros(x), Zeros(y), -1}});
+    });
 }
 
 }  // namespace v2k

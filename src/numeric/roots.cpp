@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/number_text.h"
+#include "numeric/memo.h"
 #include "numeric/newton.h"
 #include "numeric/repeated_roots.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kEchoWidth = 10;
 constexpr int kStoredDigits = 12;
 constexpr Extended kDoubtfulShare = 0.1L;
+/// More than a calculation of the analyser searches.
+constexpr std::size_t kRememberedPolynomials = 256;
 
 /// A root that the input would move further than this belongs to a crowd. The errors of a crowd
 /// make up for each other, which they would no longer do once each member was refined alone.
@@ -149,20 +152,38 @@ RootEcho EchoOf(Complex wide, Extended error) {
     return {root, {SurePart(root.re, error), SurePart(root.im, error)}, false, error};
 }
 
-}  // namespace
+/// The roots as the search finds them, before the options have their say. The same polynomial is
+/// often searched with other options, or again; the search depends on its coefficients alone.
+std::vector<Complex> SearchedRoots(const WidePolynomial& rest) {
+    thread_local Memo<std::vector<Complex>> searched(kRememberedPolynomials);
+    const BitKey key = BitKey().Add(rest);
+    if (const auto* known = searched.Find(key)) return *known;
+    std::vector<Complex> found = SearchRoots(rest);
+    Refine(found, rest);
+    return searched.Keep(key, std::move(found));
+}
 
-std::vector<Complex> FindWideRoots(const WidePolynomial& p, const RootOptions& options) {
+std::vector<Complex> WideRootsOf(const WidePolynomial& p, const RootOptions& options) {
     WidePolynomial rest = Trimmed(p);
     const auto lowest = std::ranges::find_if(rest, [](Extended a) { return a != 0; });
     std::vector<Complex> roots(lowest - rest.begin());
     rest.erase(rest.begin(), lowest);
 
-    std::vector<Complex> found = SearchRoots(rest);
-    Refine(found, rest);
-    found = GatherRepeatedRoots(rest, std::move(found), options.uncertainty);
+    std::vector<Complex> found =
+        GatherRepeatedRoots(rest, SearchedRoots(rest), options.uncertainty);
     for (const Complex root : found) roots.push_back(Settled(root, found, rest, options));
     std::ranges::reverse(roots);
     return roots;
+}
+
+}  // namespace
+
+std::vector<Complex> FindWideRoots(const WidePolynomial& p, const RootOptions& options) {
+    // The roots depend on the coefficients and the options alone.
+    thread_local Memo<std::vector<Complex>> found(kRememberedPolynomials);
+    const BitKey key = BitKey().Add(p).Add(options.uncertainty).Add(options.pairTolerance);
+    if (const auto* known = found.Find(key)) return *known;
+    return found.Keep(key, WideRootsOf(p, options));
 }
 
 FoundRoots FindRoots(const Polynomial& p, const RootListener& echo, const RootOptions& options) {

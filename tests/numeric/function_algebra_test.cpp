@@ -20,6 +20,16 @@ TEST(Algebra, CombinesTwoFunctions) {
     ExpectFunction(CombineFeedback(kLag, Negated(kUnit)), {{1}, {2, 1}});
 }
 
+TEST(Algebra, RemembersEachOperationOfTheSameOperandsApart) {
+    for (int round = 0; round < 2; ++round) {
+        ExpectFunction(CombineSeries(kLag, kLead), {{2, 1}, {3, 4, 1}});
+        ExpectFunction(CombineQuotient(kLag, kLead), {{3, 1}, {2, 3, 1}});
+        ExpectFunction(CombineParallel(kLag, kLead), {{5, 4, 1}, {3, 4, 1}});
+        ExpectFunction(CombineFeedback(kLag, kLead), {{3, 1}, {1, 3, 1}});
+        ExpectFunction(CombineFeedback(kLead, kLag), {{2, 3, 1}, {1, 3, 1}});
+    }
+}
+
 TEST(Algebra, KnowsZeroAtAnyOrderAndNeverDividesByIt) {
     ExpectFunction(Widened(TransferFunction::Of({0, 0}, {1, 2})), kZero);
     ExpectFunction(CombineSeries(kLag, kZero), kZero);
