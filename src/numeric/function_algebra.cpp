@@ -111,24 +111,28 @@ BitKey& Add(BitKey& key, const WideFunction& f) {
 /// each time. A combination depends on its operands alone, known roots included.
 Combination Remembered(Operation operation, const WideFunction& x, const WideFunction& y,
                        const std::function<Combination()>& combine) {
-    constexpr std::size_t kRememberedCombinations = 256;
-    thread_local Memo<Combination> combinations(kRememberedCombinations);
-    BitKey key;
-    Add(Add(key.AddCount(static_cast<std::size_t>(operation)), x), y);
-    if (const Combination* known = combinations.Find(key)) return *known;
-    return combinations.Keep(key, combine());
+    thread_local Memo<Combination> combinations;
+    return combinations.Remembered(
+        [&] {
+            BitKey key;
+            key.AddCount(static_cast<std::size_t>(operation));
+            return Add(Add(key, x), y);
+        },
+        combine);
 }
 
 }  // namespace
 
 Combination CombineSeries(const WideFunction& x, const WideFunction& y) {
-    return Remembered(Operation::Series, x, y,
-                      [&] { return Ratio({{Zeros(x), Zeros(y)}}, {{Poles(x), Poles(y)}}); });
+    return Remembered(Operation::Series, x, y, [&] {
+        return Ratio({{Zeros(x), Zeros(y)}}, {{Poles(x), Poles(y)}});
+    });
 }
 
 Combination CombineQuotient(const WideFunction& x, const WideFunction& y) {
-    return Remembered(Operation::Quotient, x, y,
-                      [&] { return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Zeros(y)}}); });
+    return Remembered(Operation::Quotient, x, y, [&] {
+        return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Zeros(y)}});
+    });
 }
 
 Combination CombineParallel(const WideFunction& x, const WideFunction& y) {

@@ -1,6 +1,7 @@
-// Results of costly pure functions of polynomials, kept by the exact bits of their arguments: the
-// reduction of a scheme meets the same combinations and the same polynomials again and again, for
-// each of its outputs, and a result found once need not be found again.
+// Results of costly pure functions of polynomials, kept by the exact bits of their arguments while
+// a calculation runs: the reduction of a scheme meets the same combinations and the same
+// polynomials again and again, for each of its outputs, and a result found once need not be found
+// again.
 #pragma once
 
 #include <cstddef>
@@ -52,27 +53,47 @@ private:
     std::string bytes_;
 };
 
-/// Results by key. Work is repeated close together, within one calculation, so a few hundred
-/// results are enough; the memo starts afresh when it is full, so that a long session of an
-/// interactive program does not grow without end.
-template <typename Value>
-class Memo {
+/// While one lives, on this thread, the memos keep what they compute; when the outermost one ends,
+/// they forget it all. Outside any, every result is computed afresh, so a long session keeps
+/// nothing and a benchmark measures the work itself.
+class RememberingScope {
 public:
-    explicit Memo(std::size_t capacity) : capacity_(capacity) {}
+    RememberingScope();
+    ~RememberingScope();
+    RememberingScope(const RememberingScope&) = delete;
+    RememberingScope& operator=(const RememberingScope&) = delete;
 
-    const Value* Find(const BitKey& key) const {
-        const auto found = values_.find(key.Bytes());
-        return found == values_.end() ? nullptr : &found->second;
+    static bool Active();
+};
+
+class MemoBase {
+public:
+    MemoBase();
+    virtual ~MemoBase();
+    MemoBase(const MemoBase&) = delete;
+    MemoBase& operator=(const MemoBase&) = delete;
+
+    virtual void Clear() = 0;
+};
+
+/// The results of one function, by the bits of its arguments. The function must depend on them
+/// alone.
+template <typename Value>
+class Memo : public MemoBase {
+public:
+    /// `key` makes the BitKey, `compute` the value; the key is made only while remembering is on.
+    Value Remembered(const auto& key, const auto& compute) {
+        if (!RememberingScope::Active()) return compute();
+        const BitKey bits = key();
+        if (const auto found = values_.find(bits.Bytes()); found != values_.end()) {
+            return found->second;
+        }
+        return values_.emplace(bits.Bytes(), compute()).first->second;
     }
 
-    /// Valid until the next Keep.
-    const Value& Keep(const BitKey& key, Value value) {
-        if (values_.size() >= capacity_) values_.clear();
-        return values_.insert_or_assign(key.Bytes(), std::move(value)).first->second;
-    }
+    void Clear() override { values_.clear(); }
 
 private:
-    std::size_t capacity_;
     std::unordered_map<std::string, Value> values_;
 };
 

@@ -15,8 +15,6 @@ namespace {
 constexpr int kEchoWidth = 10;
 constexpr int kStoredDigits = 12;
 constexpr Extended kDoubtfulShare = 0.1L;
-/// More than a calculation of the analyser searches.
-constexpr std::size_t kRememberedPolynomials = 256;
 
 /// A root that the input would move further than this belongs to a crowd. The errors of a crowd
 /// make up for each other, which they would no longer do once each member was refined alone.
@@ -155,12 +153,13 @@ RootEcho EchoOf(Complex wide, Extended error) {
 /// The roots as the search finds them, before the options have their say. The same polynomial is
 /// often searched with other options, or again; the search depends on its coefficients alone.
 std::vector<Complex> SearchedRoots(const WidePolynomial& rest) {
-    thread_local Memo<std::vector<Complex>> searched(kRememberedPolynomials);
-    const BitKey key = BitKey().Add(rest);
-    if (const auto* known = searched.Find(key)) return *known;
-    std::vector<Complex> found = SearchRoots(rest);
-    Refine(found, rest);
-    return searched.Keep(key, std::move(found));
+    thread_local Memo<std::vector<Complex>> searched;
+    return searched.Remembered([&] { return BitKey().Add(rest); },
+                               [&] {
+                                   std::vector<Complex> found = SearchRoots(rest);
+                                   Refine(found, rest);
+                                   return found;
+                               });
 }
 
 std::vector<Complex> WideRootsOf(const WidePolynomial& p, const RootOptions& options) {
@@ -180,10 +179,10 @@ std::vector<Complex> WideRootsOf(const WidePolynomial& p, const RootOptions& opt
 
 std::vector<Complex> FindWideRoots(const WidePolynomial& p, const RootOptions& options) {
     // The roots depend on the coefficients and the options alone.
-    thread_local Memo<std::vector<Complex>> found(kRememberedPolynomials);
-    const BitKey key = BitKey().Add(p).Add(options.uncertainty).Add(options.pairTolerance);
-    if (const auto* known = found.Find(key)) return *known;
-    return found.Keep(key, WideRootsOf(p, options));
+    thread_local Memo<std::vector<Complex>> found;
+    return found.Remembered(
+        [&] { return BitKey().Add(p).Add(options.uncertainty).Add(options.pairTolerance); },
+        [&] { return WideRootsOf(p, options); });
 }
 
 FoundRoots FindRoots(const Polynomial& p, const RootListener& echo, const RootOptions& options) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "numeric/common_factors.h"
+#include "numeric/memo.h"
 #include "support/wide_function_checks.h"
 
 namespace v2k::test {
@@ -21,6 +22,7 @@ TEST(Algebra, CombinesTwoFunctions) {
 }
 
 TEST(Algebra, RemembersEachOperationOfTheSameOperandsApart) {
+    const RememberingScope remembering;
     for (int round = 0; round < 2; ++round) {
         ExpectFunction(CombineSeries(kLag, kLead), {{2, 1}, {3, 4, 1}});
         ExpectFunction(CombineQuotient(kLag, kLead), {{3, 1}, {2, 3, 1}});

@@ -15,7 +15,8 @@ TEST(Memo, KeysTellApartWhatMayGiveAnotherResult) {
     EXPECT_FALSE(SameKey(BitKey().Add(0.0L), BitKey().Add(-0.0L)));
     EXPECT_FALSE(SameKey(BitKey().Add(WidePolynomial{1, 2}).Add(WidePolynomial{3}),
                          BitKey().Add(WidePolynomial{1}).Add(WidePolynomial{2, 3})));
-    EXPECT_FALSE(SameKey(BitKey().Add(KnownRoots{}), BitKey().Add(KnownRoots(std::vector<Complex>{}))));
+    EXPECT_FALSE(
+        SameKey(BitKey().Add(KnownRoots{}), BitKey().Add(KnownRoots(std::vector<Complex>{}))));
     EXPECT_TRUE(SameKey(BitKey().Add(WidePolynomial{1, 2}), BitKey().Add(WidePolynomial{1, 2})));
 }
 
@@ -31,18 +32,27 @@ TEST(Memo, KeysIgnoreThePaddingOfTheExtendedType) {
     EXPECT_TRUE(SameKey(BitKey().Add(a), BitKey().Add(b)));
 }
 
-TEST(Memo, KeepsWhatItWasGivenAndStartsAfreshWhenFull) {
-    Memo<int> memo(2);
-    const BitKey one = BitKey().Add(1.0L);
-    const BitKey two = BitKey().Add(2.0L);
-    memo.Keep(one, 10);
-    EXPECT_EQ(memo.Keep(two, 20), 20);
-    ASSERT_NE(memo.Find(one), nullptr);
-    EXPECT_EQ(*memo.Find(one), 10);
-    memo.Keep(BitKey().Add(3.0L), 30);
-    EXPECT_EQ(memo.Find(one), nullptr);
-    EXPECT_EQ(memo.Find(two), nullptr);
-    ASSERT_NE(memo.Find(BitKey().Add(3.0L)), nullptr);
+TEST(Memo, RemembersOnlyWithinTheOutermostScope) {
+    Memo<int> memo;
+    int computed = 0;
+    const auto remembered = [&](Extended argument) {
+        return memo.Remembered([&] { return BitKey().Add(argument); },
+                               [&] { return static_cast<int>(argument) + 100 * ++computed; });
+    };
+    EXPECT_EQ(remembered(1), 101);
+    EXPECT_EQ(remembered(1), 201);
+    {
+        const RememberingScope outer;
+        EXPECT_EQ(remembered(1), 301);
+        {
+            const RememberingScope inner;
+            EXPECT_EQ(remembered(1), 301);
+            EXPECT_EQ(remembered(2), 402);
+        }
+        EXPECT_EQ(remembered(2), 402);
+    }
+    const RememberingScope again;
+    EXPECT_EQ(remembered(1), 501);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "analyser/reduction/cancellation.h"
 #include "analyser/reduction/reduction_rules.h"
+#include "numeric/memo.h"
 
 namespace v2k::analyser {
 namespace {
@@ -43,6 +44,8 @@ Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
     const CompiledScheme& scheme, const LetterFunctions& functions,
     const ProgressListener& progress) {
     if (const auto fault = FaultOf(scheme)) return *fault;
+    // The outputs are reduced from the same functions, and meet the same work.
+    const RememberingScope remembering;
     std::vector<OutputFunction> results;
     for (const Branch& output : scheme.elements) {
         if (!output.IsOutput()) continue;

@@ -36,27 +36,72 @@ private:
     std::ptrdiff_t count_ = 0;
 };
 
-/// Leaves out `except`.
-Branches Select(WorkingList& list, const WorkingBranch* except, const auto& wanted) {
-    Branches found;
-    for (WorkingBranch& branch : list) {
-        if (&branch != except && wanted(branch)) found.Add(branch);
+/// The branches that leave and enter each vertex, in list order. The rules ask for them again and
+/// again; a rule that does not apply leaves the list as it is, so one index serves all rules until
+/// one applies.
+class BranchIndex {
+public:
+    explicit BranchIndex(WorkingList& list) : list_(list) {
+        int highest = 0;
+        for (const WorkingBranch& b : list) {
+            highest = std::max({highest, b.from.number, b.to.number});
+        }
+        const std::size_t vertices = 2 * (static_cast<std::size_t>(highest) + 1);
+        Sort(leaving_, vertices, &WorkingBranch::from);
+        Sort(entering_, vertices, &WorkingBranch::to);
     }
-    return found;
-}
 
-Branches Leaving(WorkingList& list, Vertex from, const WorkingBranch* except = nullptr) {
-    return Select(list, except, [&](const WorkingBranch& branch) { return branch.from == from; });
-}
+    /// Each leaves out `except`.
+    Branches Leaving(Vertex from, const WorkingBranch* except = nullptr) const {
+        return Select(leaving_, from, except, [](const WorkingBranch&) { return true; });
+    }
+    Branches Entering(Vertex to, const WorkingBranch* except = nullptr) const {
+        return Select(entering_, to, except, [](const WorkingBranch&) { return true; });
+    }
+    Branches Between(Vertex from, Vertex to, const WorkingBranch* except = nullptr) const {
+        return Select(leaving_, from, except, [&](const WorkingBranch& b) { return b.to == to; });
+    }
 
-Branches Entering(WorkingList& list, Vertex to, const WorkingBranch* except = nullptr) {
-    return Select(list, except, [&](const WorkingBranch& branch) { return branch.to == to; });
-}
+private:
+    /// The branches of each vertex, one vertex after another: those of vertex v are
+    /// branches[starts[v]] up to branches[starts[v + 1]].
+    struct Lists {
+        std::vector<std::size_t> starts;
+        std::vector<std::size_t> branches;
+    };
 
-Branches Between(WorkingList& list, Vertex from, Vertex to, const WorkingBranch* except = nullptr) {
-    return Select(list, except,
-                  [&](const WorkingBranch& b) { return b.from == from && b.to == to; });
-}
+    static std::size_t Key(Vertex v) {
+        return 2 * static_cast<std::size_t>(v.number) + (v.isJunction ? 1 : 0);
+    }
+
+    /// A counting sort, which keeps the list order within each vertex.
+    void Sort(Lists& lists, std::size_t vertices, Vertex WorkingBranch::*end) const {
+        lists.starts.assign(vertices + 1, 0);
+        for (const WorkingBranch& b : list_) ++lists.starts[Key(b.*end) + 1];
+        for (std::size_t v = 0; v < vertices; ++v) lists.starts[v + 1] += lists.starts[v];
+        lists.branches.resize(list_.size());
+        std::vector<std::size_t> next(lists.starts.begin(), lists.starts.end() - 1);
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            lists.branches[next[Key(list_[i].*end)]++] = i;
+        }
+    }
+
+    Branches Select(const Lists& lists, Vertex v, const WorkingBranch* except,
+                    const auto& wanted) const {
+        Branches found;
+        const std::size_t key = Key(v);
+        if (key + 1 >= lists.starts.size()) return found;
+        for (std::size_t k = lists.starts[key]; k < lists.starts[key + 1]; ++k) {
+            WorkingBranch& branch = list_[lists.branches[k]];
+            if (&branch != except && wanted(branch)) found.Add(branch);
+        }
+        return found;
+    }
+
+    WorkingList& list_;
+    Lists leaving_;
+    Lists entering_;
+};
 
 void Remove(WorkingList& list, const WorkingBranch& branch) {
     list.erase(list.begin() + (&branch - list.data()));
@@ -88,15 +133,15 @@ void InsertUnitBranch(WorkingList& list, Vertex from, Vertex to) {
 }
 
 /// Rule 1: two branches with nothing else at the node or junction between them.
-Outcome ReduceSeries(WorkingList& list, WorkingBranch& a) {
-    if (!a.from.isJunction && Leaving(list, a.from).size() == 1) {
-        if (const Branches before = Entering(list, a.from, &a); !before.empty()) {
+Outcome ReduceSeries(WorkingList& list, const BranchIndex& ends, WorkingBranch& a) {
+    if (!a.from.isJunction && ends.Leaving(a.from).size() == 1) {
+        if (const Branches before = ends.Entering(a.from, &a); !before.empty()) {
             a.from = before[0]->from;
             return Merge(list, a, *before[0], CombineSeries(before[0]->function, a.function));
         }
     }
-    if (a.to.isJunction && Entering(list, a.to).size() == 1) {
-        if (const Branches after = Leaving(list, a.to, &a); !after.empty()) {
+    if (a.to.isJunction && ends.Entering(a.to).size() == 1) {
+        if (const Branches after = ends.Leaving(a.to, &a); !after.empty()) {
             a.to = after[0]->to;
             return Merge(list, a, *after[0], CombineSeries(after[0]->function, a.function));
         }
@@ -105,8 +150,8 @@ Outcome ReduceSeries(WorkingList& list, WorkingBranch& a) {
 }
 
 /// Rule 2: a branch that passes nothing on, or that nothing feeds.
-Outcome RemoveZeroBranch(WorkingList& list, WorkingBranch& a) {
-    const bool fed = a.from == kInputVertex || !Entering(list, a.from).empty();
+Outcome RemoveZeroBranch(WorkingList& list, const BranchIndex& ends, WorkingBranch& a) {
+    const bool fed = a.from == kInputVertex || !ends.Entering(a.from).empty();
     if (fed && !a.function.IsZero()) return kNoMatch;
     Remove(list, a);
     return kApplied;
@@ -114,49 +159,49 @@ Outcome RemoveZeroBranch(WorkingList& list, WorkingBranch& a) {
 
 /// Rule 3: a branch that leads nowhere. A junction has no output but its self-loop, and nothing
 /// but its self-loop feeds a node, so those lead nowhere too; what entered them goes next.
-Outcome RemoveSelfLoop(WorkingList& list, WorkingBranch& a) {
-    const bool leadsOn = a.to == kOutputJunction || !Leaving(list, a.to).empty();
+Outcome RemoveSelfLoop(WorkingList& list, const BranchIndex& ends, WorkingBranch& a) {
+    const bool leadsOn = a.to == kOutputJunction || !ends.Leaving(a.to).empty();
     if (leadsOn && a.from != a.to) return kNoMatch;
     Remove(list, a);
     return kApplied;
 }
 
 /// Rule 4: two branches from one node into one junction.
-Outcome ReduceParallel(WorkingList& list, WorkingBranch& a) {
-    const Branches twins = Between(list, a.from, a.to, &a);
+Outcome ReduceParallel(WorkingList& list, const BranchIndex& ends, WorkingBranch& a) {
+    const Branches twins = ends.Between(a.from, a.to, &a);
     if (twins.empty()) return kNoMatch;
     return Merge(list, a, *twins[0], CombineParallel(a.function, twins[0]->function));
 }
 
 /// Rule 5: a branch from a junction to a node, and one straight back.
-Outcome ReduceFeedbackLoop(WorkingList& list, WorkingBranch& a) {
+Outcome ReduceFeedbackLoop(WorkingList& list, const BranchIndex& ends, WorkingBranch& a) {
     if (!a.from.isJunction || a.to.isJunction) return kNoMatch;
-    const Branches back = Between(list, a.to, a.from);
+    const Branches back = ends.Between(a.to, a.from);
     if (back.empty()) return kNoMatch;
     return Merge(list, a, *back[0], CombineFeedback(a.function, back[0]->function));
 }
 
 /// Rule 6: a branch between two nodes; another branch starts at its other end instead.
-Outcome MoveBranchPoint(WorkingList& list, WorkingBranch& a) {
+Outcome MoveBranchPoint(WorkingList& /*list*/, const BranchIndex& ends, WorkingBranch& a) {
     if (a.from.isJunction || a.to.isJunction) return kNoMatch;
-    if (const Branches beside = Leaving(list, a.from, &a); beside.size() == 1) {
+    if (const Branches beside = ends.Leaving(a.from, &a); beside.size() == 1) {
         WorkingBranch& moved = *beside[0];
         return Change(moved, a.to, moved.to, CombineQuotient(moved.function, a.function));
     }
-    const Branches after = Leaving(list, a.to);
+    const Branches after = ends.Leaving(a.to);
     if (after.size() > 2) return kNoMatch;
     WorkingBranch& moved = *after.back();
     return Change(moved, a.from, moved.to, CombineSeries(moved.function, a.function));
 }
 
 /// Rule 7: a branch between two junctions; another branch ends at its other end instead.
-Outcome MoveSummingPoint(WorkingList& list, WorkingBranch& a) {
+Outcome MoveSummingPoint(WorkingList& /*list*/, const BranchIndex& ends, WorkingBranch& a) {
     if (!a.from.isJunction || !a.to.isJunction) return kNoMatch;
-    if (const Branches before = Entering(list, a.from); before.size() == 2) {
+    if (const Branches before = ends.Entering(a.from); before.size() == 2) {
         WorkingBranch& moved = *before.back();
         return Change(moved, moved.from, a.to, CombineSeries(moved.function, a.function));
     }
-    const Branches beside = Entering(list, a.to, &a);
+    const Branches beside = ends.Entering(a.to, &a);
     if (beside.size() != 1) return kNoMatch;
     WorkingBranch& moved = *beside[0];
     return Change(moved, moved.from, a.from, CombineQuotient(moved.function, a.function));
@@ -164,10 +209,10 @@ Outcome MoveSummingPoint(WorkingList& list, WorkingBranch& a) {
 
 /// Rule 8: a junction of two inputs that feeds a node of two branches. One of those gets a copy of
 /// the junction to itself.
-Outcome SplitJunctionNode(WorkingList& list, WorkingBranch& a) {
+Outcome SplitJunctionNode(WorkingList& list, const BranchIndex& ends, WorkingBranch& a) {
     if (!a.from.isJunction || a.to.isJunction) return kNoMatch;
-    const Branches inputs = Entering(list, a.from);
-    const Branches outputs = Leaving(list, a.to);
+    const Branches inputs = ends.Entering(a.from);
+    const Branches outputs = ends.Leaving(a.to);
     if (inputs.size() != 2 || outputs.size() != 2) return kNoMatch;
 
     const Vertex junction = a.from;
@@ -193,9 +238,10 @@ constexpr std::array kReductionRuleTable = {
 };
 
 Outcome ApplyFirstRule(WorkingList& list) {
+    const BranchIndex ends(list);
     for (const auto rule : kReductionRuleTable) {
         for (WorkingBranch& branch : list) {
-            if (Outcome outcome = rule(list, branch); !outcome || *outcome) return outcome;
+            if (Outcome outcome = rule(list, ends, branch); !outcome || *outcome) return outcome;
         }
     }
     return kNoMatch;
