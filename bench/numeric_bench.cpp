@@ -27,10 +27,10 @@ void PolesAndTables(benchmark::State& state, const Polynomial& denominator) {
     const auto function = TransferFunction::Of(OrderNineteen({-2.3L, 0.9L}, 1.4L), denominator);
     for ([[maybe_unused]] auto _ : state) {
         // The poles are found once, and those of the step response serve the list and the
-        // ranges; the step response is then prepared from them.
-        const FoundRoots poles = StepResponsePoles(function, FindRoots(function.Denominator()));
-        const auto [endTime, endFrequency] = ComputeRecommendedRanges(poles.stored);
-        const auto response = PrepareStepResponse(function, poles);
+        // ranges; the step response is prepared with them.
+        const StepPoles poles = StepResponsePoles(function, FindRoots(function.Denominator()));
+        const auto [endTime, endFrequency] = ComputeRecommendedRanges(poles.poles.stored);
+        const auto& response = poles.response;
         FrequencyResponse sweep(function);
         for (int i = 0; i <= kPoints; ++i) {
             benchmark::DoNotOptimize(StepResponseAt(*response, endTime * i / kPoints));

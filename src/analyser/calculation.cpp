@@ -87,9 +87,9 @@ void StoreResults(std::vector<OutputRecord>& outputs, const std::vector<OutputFu
             output = outputs.insert(outputs.begin(), {.letter = letter, .wantsStepTable = true});
         }
         // The poles that h(t) is computed from, so that the ranges agree with its table.
-        FoundRoots stepPoles = StepResponsePoles(function, poles);
-        output->result = {function, ComputeRecommendedRanges(stepPoles.stored),
-                          std::move(stepPoles)};
+        StepPoles step = StepResponsePoles(function, poles);
+        output->result = {function, ComputeRecommendedRanges(step.poles.stored),
+                          std::move(step.poles), std::move(step.response)};
     }
 }
 

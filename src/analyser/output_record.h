@@ -23,6 +23,8 @@ struct OutputResult {
     /// Of the function's denominator, as the calculation found them, so that the step response
     /// need not search again.
     FoundRoots poles;
+    /// Prepared from those poles.
+    std::optional<StepResponse> stepResponse;
     /// Each without values until its table has been computed.
     CurveArray step;
     CurveArray amplitude;

@@ -17,6 +17,7 @@ bool IsGain(const OutputRecord& output) { return output.result.function.Order() 
 
 std::optional<StepResponse> StepResponseOf(const OutputRecord& output) {
     if (IsGain(output)) return std::nullopt;
+    if (output.result.stepResponse) return output.result.stepResponse;
     const auto response = PrepareStepResponse(output.result.function, output.result.poles);
     if (response) return *response;
     ShowFailure("Выход "_cp + output.letter + " не имеет переходной характеристики.\n"_cp +

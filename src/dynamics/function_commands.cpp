@@ -19,7 +19,9 @@ void EchoPole(kit::Screen& screen, const RootEcho& echo) {
 void AnalyseTransferFunction(Workspace& work) {
     work.screen.Clear();
     work.screen.MoveCursor({1, 2});
-    work.poles = StepResponsePoles(work.Function(), FindRoots(work.Function().Denominator()));
+    StepPoles step = StepResponsePoles(work.Function(), FindRoots(work.Function().Denominator()));
+    work.poles = std::move(step.poles);
+    work.stepResponse = std::move(step.response);
     EchoRoots(work.poles, [&](const RootEcho& echo) { EchoPole(work.screen, echo); });
     const RecommendedRanges recommended = ComputeRecommendedRanges(work.poles.stored);
     work.times.end = recommended.endTime;

@@ -20,6 +20,8 @@ struct Workspace {
     /// Of the function's denominator, found when the function was loaded or typed: those from
     /// which h(t) is computed, so that the list, the plane and the ranges agree with it.
     FoundRoots poles;
+    /// Prepared from those poles, for the same function.
+    std::optional<StepResponse> stepResponse;
 
     Range times;
     Range frequencies = {0.01, 100};

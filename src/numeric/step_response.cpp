@@ -119,18 +119,21 @@ Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction&
     return response;
 }
 
-FoundRoots StepResponsePoles(const TransferFunction& function, FoundRoots found) {
-    const auto response = PrepareStepResponse(function, found);
-    if (!response) return found;
+StepPoles StepResponsePoles(const TransferFunction& function, FoundRoots found) {
+    auto response = PrepareStepResponse(function, found);
+    if (!response) return {std::move(found)};
     const std::vector<Complex>& withStep = response->transform.poles;
     std::vector<Complex> poles(withStep.begin() + 1, withStep.end());
+    // Prepared again from the chosen poles, the response would be expanded from the same poles
+    // with the same options: it would be this one.
     if (response->poleOptions == found.options && poles == found.wide) {
         found.chosenForStepResponse = true;
-        return found;
+        return {std::move(found), std::move(*response)};
     }
     RootList stored = StoredRoots(poles);
-    return {Widened(function.Denominator()), response->poleOptions, std::move(poles),
-            std::move(stored), true};
+    return {{Widened(function.Denominator()), response->poleOptions, std::move(poles),
+             std::move(stored), true},
+            std::move(*response)};
 }
 
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function) {

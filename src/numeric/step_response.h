@@ -2,6 +2,7 @@
 // ranges of time and frequency over which a function is worth looking at.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/result.h"
@@ -68,10 +69,18 @@ Text NoStepResponseText(NoStepResponse reason);
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function,
                                                          const FoundRoots& found);
 
+/// The poles that h(t) is computed from, and h(t) as prepared from them.
+struct StepPoles {
+    FoundRoots poles;
+    /// The same as PrepareStepResponse gives from the poles, which need not prepare it again.
+    /// Empty where the function has no step response; PrepareStepResponse says why.
+    std::optional<StepResponse> response;
+};
+
 /// The poles from which PrepareStepResponse computes h(t), for whatever shows them: `found` as
 /// it is, or the roots of the coefficients as stored where those give another response. A list,
 /// a plane and the recommended ranges of these agree with h(t).
-FoundRoots StepResponsePoles(const TransferFunction& function, FoundRoots found);
+StepPoles StepResponsePoles(const TransferFunction& function, FoundRoots found);
 
 /// Finds the poles itself.
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function);
