@@ -92,6 +92,14 @@ void ConsoleLink::Bequeath() const {
     BequeathDescriptor(kSocketVariable, socket_);
 }
 
+ConsoleLink::Bequest ConsoleLink::ToBequeath() const {
+    const auto entry = [](const char* variable, const Descriptor& descriptor) {
+        return std::string(variable) + '=' + std::to_string(descriptor.Number());
+    };
+    return {.descriptors = {memory_.Number(), socket_.Number()},
+            .variables = {entry(kMemoryVariable, memory_), entry(kSocketVariable, socket_)}};
+}
+
 void ConsoleLink::Ring() const { send(Socket(), &kPacketMark, 1, MSG_DONTWAIT | MSG_NOSIGNAL); }
 
 bool ConsoleLink::SendPrinted(BytesView bytes) const {

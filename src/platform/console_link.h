@@ -2,9 +2,11 @@
 // the other. When the socket closes, for whatever reason, the run is over for both.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/console_state.h"
 #include "platform/descriptor.h"
@@ -27,6 +29,15 @@ public:
 
     /// Between fork and exec: leaves this end to the program about to start.
     void Bequeath() const;
+
+    /// What a program about to start needs to take this end over: the descriptors that it keeps
+    /// open, and the environment entries that name them. Made before the start, for a start that
+    /// may only make system calls.
+    struct Bequest {
+        std::array<int, 2> descriptors;
+        std::array<std::string, 2> variables;
+    };
+    Bequest ToBequeath() const;
 
     ConsoleState& State() const { return *state_; }
     int Socket() const { return socket_.Number(); }

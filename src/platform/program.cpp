@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include "platform/connection.h"
 #include "platform/graphics.h"
@@ -18,6 +22,7 @@ namespace v2k {
 namespace {
 
 constexpr const char* kStartVariable = "V2K_START_DIRECTORY";
+constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 constexpr unsigned kSecondsToUnwind = 10;
 /// A started program has less, so that the one that waits for it can still clean up.
 constexpr std::chrono::seconds kChildUnwinds{3};
@@ -41,7 +46,7 @@ void HandleSignals() {
     struct sigaction action = {};
     action.sa_handler = EndOnSignal;
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaction(signal, &action, nullptr);
+    for (const int signal : kEndingSignals) sigaction(signal, &action, nullptr);
     // These are failed writes, and are reported as such.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -74,20 +79,87 @@ int RunGuarded(const std::function<int(const Arguments&)>& program, const Argume
     }
 }
 
-/// In the child: starts the program, or writes to `failure` why it could not.
-[[noreturn]] void Become(const Path& program, Arguments words, pid_t parent,
-                         const Descriptor& failure) {
+/// Everything that a started program receives, made before the start: until it starts the program
+/// the child runs in this process's memory, so it may make system calls and nothing more.
+class Start {
+public:
+    Start(const Path& program, const Arguments& arguments)
+        : program_(ResolvePath(program)), words_(arguments) {
+        words_.insert(words_.begin(), program_.string());
+        for (std::string& word : words_) argv_.push_back(word.data());
+        argv_.push_back(nullptr);
+        ConsoleLink::Bequest bequest = TheConnection().Link().ToBequeath();
+        descriptors_ = bequest.descriptors;
+        own_ = {std::move(bequest.variables[0]), std::move(bequest.variables[1]),
+                std::string(kStartVariable) + '=' + StartDirectory().string()};
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            if (!IsOwn(*entry)) environment_.push_back(*entry);
+        }
+        for (std::string& entry : own_) environment_.push_back(entry.data());
+        environment_.push_back(nullptr);
+    }
+
+    /// In the child. Gives errno when the program cannot be started.
+    int Exec() const {
+        for (const int descriptor : descriptors_) fcntl(descriptor, F_SETFD, 0);
+        execve(program_.c_str(), argv_.data(), environment_.data());
+        return errno;
+    }
+
+private:
+    /// An entry that the started program gets with a value of this one's choosing.
+    bool IsOwn(std::string_view entry) const {
+        return std::ranges::any_of(own_, [entry](std::string_view own) {
+            return entry.starts_with(own.substr(0, own.find('=') + 1));
+        });
+    }
+
+    Path program_;
+    Arguments words_;
+    std::vector<char*> argv_;
+    std::array<int, 2> descriptors_{};
+    std::array<std::string, 3> own_;
+    std::vector<char*> environment_;
+};
+
+/// What the started child reads, and where it leaves why it could not start the program.
+struct Child {
+    const Start& start;
+    pid_t parent;
+    sigset_t mask;
+    int failure = 0;
+};
+
+/// In the child, which runs in this process's memory until it has started the program. A signal
+/// before the start ends the child as it would end the program, and the program's own handlers
+/// come with its start; until then the parent's handlers must not run on the parent's memory.
+int Become(void* argument) {
+    Child& child = *static_cast<Child*>(argument);
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent) _exit(1);
-    TheConnection().Link().Bequeath();
-    setenv(kStartVariable, StartDirectory().c_str(), 1);
-    words.insert(words.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    failure.Write(Bytes(1, static_cast<char>(errno)));
+    if (getppid() != child.parent) _exit(1);
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    for (const int signal : kEndingSignals) sigaction(signal, &byDefault, nullptr);
+    sigprocmask(SIG_SETMASK, &child.mask, nullptr);
+    child.failure = child.start.Exec();
     _exit(1);
+}
+
+/// Starts the child on a stack of its own in this process's memory, which copies no page tables,
+/// and returns once the child has started the program or given up.
+pid_t StartChild(Child& child) {
+    // Enough for a few system calls, also with the sanitizers' larger frames.
+    constexpr std::size_t kStackSize = 256 * 1024;
+    const std::unique_ptr<char[]> stack = std::make_unique<char[]>(kStackSize);
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_SETMASK, &all, &child.mask);
+    const pid_t pid =
+        clone(Become, stack.get() + kStackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &child);
+    const int error = errno;
+    sigprocmask(SIG_SETMASK, &child.mask, nullptr);
+    errno = error;
+    return pid;
 }
 
 /// For poll: -1 without a deadline.
@@ -170,19 +242,12 @@ const Path& StartDirectory() {
 Result<ExitStatus> ExecuteProgram(const Path& program, const Arguments& arguments) {
     TheConnection().ThrowIfEnded();
     TheConnection().Open();
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0) return LastError();
-    const Descriptor verdict(ends[0]);
-    Descriptor failure(ends[1]);
-    const pid_t parent = getpid();
-    const pid_t child = fork();
+    const Start start(program, arguments);
+    Child started = {.start = start, .parent = getpid(), .mask = {}};
+    const pid_t child = StartChild(started);
     if (child < 0) return LastError();
-    if (child == 0) Become(ResolvePath(program), arguments, parent, failure);
-    failure.Close();
     const int status = AwaitExit(child);
-    if (std::uint8_t error = 0; read(verdict.Number(), &error, 1) == 1) {
-        return std::error_code(error, std::generic_category());
-    }
+    if (started.failure != 0) return std::error_code(started.failure, std::generic_category());
     TheConnection().ThrowIfEnded();
     if (TheConnection().IsFirstProgram()) CollectReports();
     return WIFEXITED(status) ? ExitStatus{WEXITSTATUS(status)} : ExitStatus{};
