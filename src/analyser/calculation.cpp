@@ -65,8 +65,7 @@ Result<LetterFunctions, CalculationFailure> ReadFunctions(const SchemeDocument& 
     const Path here = CurrentDirectory();
     for (const auto& [letter, name] : scheme.types) {
         if (name.empty()) return LinkFailure(letter, kNoFile);
-        const Path file = LocateFile(name, scheme.home, here);
-        const auto function = ReadTransferFunctionFile(FileName::Spelled(file));
+        const auto function = ReadTransferFunctionFile(LocatedFile(name, scheme.home, here));
         if (!function) return LinkFailure(letter, FileErrorText(function.Error()) + " - " + name);
         functions.emplace(letter, *function);
     }

@@ -30,6 +30,17 @@ std::optional<Text> StoredName(const Path& file, const Path& home, std::size_t l
     return name && name->size() <= longest ? name : std::nullopt;
 }
 
-bool FileExists(const Path& file) { return ExistsAsSpelled(ResolvePath(file)); }
+bool FileExists(const Path& file) {
+    // A file that is there as it is spelled is what ResolvePath would give.
+    return ExistsAsSpelled(file) || ExistsAsSpelled(ResolvePath(file));
+}
+
+FileName LocatedFile(TextView name, const Path& home, const Path& here) {
+    const Path path = PathFromText(name);
+    const Path inHere = FullPath(path, here);
+    // With one place to look, the file functions resolve the name only when it is not there.
+    if (inHere == FullPath(path, home)) return FileName(inHere);
+    return FileName::Spelled(LocateFile(name, home, here));
+}
 
 }  // namespace v2k::analyser

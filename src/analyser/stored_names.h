@@ -11,6 +11,9 @@ namespace v2k::analyser {
 /// as spelled.
 Path LocateFile(TextView name, const Path& home, const Path& here = CurrentDirectory());
 
+/// The file that LocateFile gives, for reading, which resolves the name only when it has to.
+FileName LocatedFile(TextView name, const Path& home, const Path& here);
+
 /// A name that LocateFile turns into this file; empty when a scheme table could not hold it.
 std::optional<Text> StoredName(const Path& file, const Path& home, std::size_t longest);
 

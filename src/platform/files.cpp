@@ -22,12 +22,11 @@ std::error_code UnlessPlainFile(const struct stat& status) {
                                                    : std::errc::permission_denied);
 }
 
-/// Replacing a link itself would cut it off from the file that the user means.
-Path FollowLink(const Path& path) {
+/// The file that a link leads to; the link itself when it leads nowhere.
+Path LinkTarget(const Path& link) {
     std::error_code error;
-    if (!fs::is_symlink(path, error)) return path;
-    const Path target = fs::canonical(path, error);
-    return error ? path : target;
+    const Path target = fs::canonical(link, error);
+    return error ? link : target;
 }
 
 Path NewDraftBeside(const Path& target) {
@@ -82,11 +81,25 @@ std::optional<DirEntry> Describe(const Path& path) {
     return DirEntry{path.filename(), false, size, status.st_mtime};
 }
 
+/// A name that is there as it is given is its own resolution: only one that is not costs a look
+/// at its directory.
+Descriptor OpenAsResolved(const FileName& name, int flags) {
+    Descriptor file(open(name.AsGiven().c_str(), flags));
+    if (file || name.IsSpelled()) return file;
+    const int error = errno;
+    const Path resolved = name.OnDisk();
+    if (resolved == name.AsGiven()) {
+        errno = error;
+        return file;
+    }
+    return Descriptor(open(resolved.c_str(), flags));
+}
+
 }  // namespace
 
 Result<Bytes> ReadFile(const FileName& name, std::size_t limit, std::uint64_t offset) {
     // Without O_NONBLOCK, opening a pipe would wait for ever.
-    const Descriptor file(open(name.OnDisk().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file = OpenAsResolved(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status = {};
     if (!file || fstat(file.Number(), &status) != 0) return LastError();
     if (const auto error = UnlessPlainFile(status)) return error;
@@ -107,7 +120,7 @@ std::error_code WriteFile(const FileName& file, BytesView bytes, Durability dura
 }
 
 PreparedFile::PreparedFile(const FileName& file, BytesView bytes, Durability durability)
-    : target_(FollowLink(file.OnDisk())), durability_(durability) {
+    : target_(file.OnDisk()), durability_(durability) {
     error_ = Prepare(bytes);
 }
 
@@ -116,11 +129,17 @@ PreparedFile::~PreparedFile() {
 }
 
 std::error_code PreparedFile::Prepare(BytesView bytes) {
-    // Programs hand each other the same scratch files over and over, mostly unchanged.
+    // Programs hand each other the same scratch files over and over, mostly unchanged. Through a
+    // link it is the file that the link leads to which is read and then touched.
     unchanged_ = durability_ == Durability::Scratch && HoldsAlready(target_, bytes);
     if (unchanged_) return {};
     struct stat old = {};
-    replaces_ = stat(target_.c_str(), &old) == 0;
+    replaces_ = lstat(target_.c_str(), &old) == 0;
+    // Replacing a link itself would cut it off from the file that the user means.
+    if (replaces_ && S_ISLNK(old.st_mode)) {
+        target_ = LinkTarget(target_);
+        replaces_ = stat(target_.c_str(), &old) == 0;
+    }
     if (replaces_) {
         if (const auto error = UnlessPlainFile(old)) return error;
         // The superuser may write anything, but a file marked read-only is not meant to change.
@@ -191,6 +210,11 @@ std::error_code CommitTogether(std::span<PreparedFile* const> files) {
     }
     for (PreparedFile* const file : files) file->Finish();
     return {};
+}
+
+std::error_code RemoveFile(const Path& file) {
+    // Unlinking refuses a directory by itself, so no look before it is needed.
+    return unlink(file.c_str()) == 0 || errno == ENOENT ? std::error_code() : LastError();
 }
 
 bool IsDraftName(const Path& name) { return name.native().starts_with(kDraftPrefix); }

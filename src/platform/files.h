@@ -67,6 +67,9 @@ private:
 /// contents back, and those that were new go again: all of them change, or none.
 [[nodiscard]] std::error_code CommitTogether(std::span<PreparedFile* const> files);
 
+/// Removes a file or a link. One that is not there is no error; a directory is refused.
+[[nodiscard]] std::error_code RemoveFile(const Path& file);
+
 /// The name of a prepared file, such as a killed program leaves behind.
 bool IsDraftName(const Path& name);
 

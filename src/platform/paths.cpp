@@ -1,7 +1,11 @@
 #include "platform/paths.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
 
 namespace v2k {
 namespace {
@@ -13,9 +17,9 @@ char32_t Lowered(char32_t c) {
     return c >= U'Ѐ' && c <= U'Џ' ? c + 0x50 : c;
 }
 
-std::u32string Folded(const Path& name) {
+std::u32string Folded(std::string_view name) {
     std::u32string folded;
-    for (std::string_view rest = name.native(); !rest.empty();) {
+    for (std::string_view rest = name; !rest.empty();) {
         const auto firstByte = static_cast<std::uint8_t>(rest.front());
         const char32_t character = TakeCharacter(rest);
         // Malformed names must still differ from each other; no character has these codes.
@@ -51,17 +55,38 @@ bool Exists(const Path& path) {
 
 bool IsPlainName(const Path& name) { return !name.empty() && name != "." && name != ".."; }
 
-/// The names in a directory by their folded form; of names that fold alike, the first in order.
-using Spellings = std::map<std::u32string, Path>;
+/// The names in a directory, without "." and "..". An unreadable directory has none.
+std::vector<std::string> NamesIn(const Path& directory) {
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(
+        opendir(directory.empty() ? "." : directory.c_str()), closedir);
+    if (!listing) return names;
+    while (const dirent* const entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    return names;
+}
 
-Spellings SpellingsIn(const Path& directory) {
+/// Names by their folded form; of names that fold alike, the first in order.
+using Spellings = std::map<std::u32string, std::string>;
+
+/// The entries of `directory` that are any of `names` without regard to case. Names that fold
+/// alike are as long in bytes, so the others need not be folded.
+Spellings SpellingsIn(const Path& directory, const std::vector<std::string>& names) {
+    std::set<std::u32string> wanted;
+    std::set<std::size_t> lengths;
+    for (const std::string& name : names) {
+        wanted.insert(Folded(name));
+        lengths.insert(name.size());
+    }
     Spellings spellings;
-    std::error_code error;
-    fs::directory_iterator entry(directory.empty() ? "." : directory, error);
-    for (; entry != fs::directory_iterator(); entry.increment(error)) {
-        const Path name = entry->path().filename();
-        const auto [known, added] = spellings.try_emplace(Folded(name), name);
-        if (!added && name < known->second) known->second = name;
+    for (std::string& name : NamesIn(directory)) {
+        if (!lengths.contains(name.size())) continue;
+        std::u32string folded = Folded(name);
+        if (!wanted.contains(folded)) continue;
+        const auto [known, added] = spellings.try_emplace(std::move(folded), name);
+        if (!added && name < known->second) known->second = std::move(name);
     }
     return spellings;
 }
@@ -69,17 +94,8 @@ Spellings SpellingsIn(const Path& directory) {
 /// The entry of `directory` that is `name` without regard to case, for a name not spelled exactly.
 Path SpellingIn(const Path& directory, const Path& name) {
     if (!IsPlainName(name)) return name;
-    const std::u32string wanted = Folded(name);
-    std::optional<Path> found;
-    std::error_code error;
-    fs::directory_iterator entry(directory.empty() ? "." : directory, error);
-    for (; entry != fs::directory_iterator(); entry.increment(error)) {
-        const Path candidate = entry->path().filename();
-        // Names that fold alike are as long in bytes; folding the others is not worth its time.
-        if (candidate.native().size() != name.native().size()) continue;
-        if (Folded(candidate) == wanted && (!found || candidate < *found)) found = candidate;
-    }
-    return found.value_or(name);
+    const Spellings spellings = SpellingsIn(directory, {name.native()});
+    return spellings.empty() ? name : Path(spellings.begin()->second);
 }
 
 }  // namespace
@@ -111,7 +127,9 @@ Path ResolvePath(const Path& path) {
 }
 
 std::vector<Path> ResolvePaths(std::vector<Path> paths) {
-    std::map<Path, Spellings> listed;
+    std::map<Path, Path> directories;
+    // The names that only a listing can spell, in their order, by the directory they lie in.
+    std::map<Path, std::vector<std::pair<Path*, std::string>>> unspelled;
     for (Path& path : paths) {
         if (Exists(path)) continue;
         const Path name = path.filename();
@@ -119,17 +137,22 @@ std::vector<Path> ResolvePaths(std::vector<Path> paths) {
             path = ResolvePath(path);
             continue;
         }
-        const Path directory = ResolvePath(path.parent_path());
-        if (directory != path.parent_path() && Exists(directory / name)) {
-            path = directory / name;
-            continue;
+        auto [directory, fresh] = directories.try_emplace(path.parent_path());
+        if (fresh) directory->second = ResolvePath(path.parent_path());
+        path = directory->second / name;
+        if (directory->second == directory->first || !Exists(path)) {
+            unspelled[directory->second].emplace_back(&path, name.native());
         }
-        auto [spellings, fresh] = listed.try_emplace(directory);
-        if (fresh) spellings->second = SpellingsIn(directory);
+    }
+    for (const auto& [directory, names] : unspelled) {
+        std::vector<std::string> wanted;
+        for (const auto& [path, name] : names) wanted.push_back(name);
+        Spellings spellings = SpellingsIn(directory, wanted);
         // A name that is new stands for the file that it is about to be, as it would if the
         // paths were resolved and written one by one.
-        const auto [spelling, added] = spellings->second.try_emplace(Folded(name), name);
-        path = directory / spelling->second;
+        for (const auto& [path, name] : names) {
+            *path = directory / spellings.try_emplace(Folded(name), name).first->second;
+        }
     }
     return paths;
 }
@@ -137,8 +160,8 @@ std::vector<Path> ResolvePaths(std::vector<Path> paths) {
 Path FullPath(const Path& path, const Path& base) { return (base / path).lexically_normal(); }
 
 bool MatchesMask(const Path& name, const Path& mask) {
-    const std::u32string folded = Folded(name);
-    const std::u32string pattern = Folded(mask);
+    const std::u32string folded = Folded(name.native());
+    const std::u32string pattern = Folded(mask.native());
     return Matches(folded, pattern) ||
            (pattern.ends_with(U".*") && Matches(folded + U'.', pattern));
 }
@@ -148,6 +171,10 @@ Path CurrentDirectory() {
     return fs::current_path(error);
 }
 
-Path ProgramDirectory() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+Path ProgramDirectory() {
+    // The file that the process runs is the one it started from, wherever it has been moved since.
+    static const Path directory = fs::read_symlink("/proc/self/exe").parent_path();
+    return directory;
+}
 
 }  // namespace v2k

@@ -46,6 +46,9 @@ public:
     }
 
     Path OnDisk() const { return spelled_ ? path_ : ResolvePath(path_); }
+    /// The path as it was given, and whether it is spelled as on the disk already.
+    const Path& AsGiven() const { return path_; }
+    bool IsSpelled() const { return spelled_; }
 
 private:
     Path path_;

@@ -97,11 +97,14 @@ TEST(Files, FilesThatChangeTogetherAllChangeOrNone) {
 }
 
 TEST(Files, WritingThroughALinkChangesItsTarget) {
-    const TempDir dir;
-    dir.Put("target", "old");
-    fs::create_symlink("target", dir / "link");
-    ASSERT_FALSE(WriteFile(dir / "LINK", "new"));
-    EXPECT_EQ(dir.Get("target"), "new");
+    for (const Durability durability : {Durability::Lasting, Durability::Scratch}) {
+        const TempDir dir;
+        dir.Put("target", "old");
+        fs::create_symlink("target", dir / "link");
+        ASSERT_FALSE(WriteFile(dir / "LINK", "new", durability));
+        EXPECT_EQ(dir.Get("target"), "new");
+        EXPECT_TRUE(fs::is_symlink(dir / "link"));
+    }
 }
 
 TEST(Files, AScratchFileThatHoldsItsBytesAlreadyOnlyHasItsTimeRenewed) {
