@@ -25,11 +25,7 @@ Path ResultFile(int result) {
 std::optional<FileFailure> RemoveResults() {
     for (int result = 1; result <= protocol::kResultCount; ++result) {
         const Path file = ResultFile(result);
-        std::error_code error;
-        if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error))) {
-            return FileFailure{file, make_error_code(std::errc::is_a_directory)};
-        }
-        if (std::filesystem::remove(file, error); error) return FileFailure{file, error};
+        if (const auto error = RemoveFile(file)) return FileFailure{file, error};
     }
     return std::nullopt;
 }
