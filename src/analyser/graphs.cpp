@@ -40,14 +40,14 @@ std::vector<CurvePair> ListResultCurves(const std::vector<OutputRecord>& outputs
                                         const CurveTable& curves, CurvePair& chosen) {
     const int height = static_cast<int>(outputs.size()) + 1;
     const TextWindow window({.x = 55, .y = 3, .width = 22, .height = height}, "Результат"_cp);
-    Write("Выход h(t) A(w) f(w)"_cp);
+    Write(TheScreen(), "Выход h(t) A(w) f(w)"_cp);
     int row = 1;
     for (const OutputRecord& output : outputs) {
         const OutputResult& result = output.result;
-        WriteAt(window.ToScreen({2, ++row}), output.letter + Blanks(4) +
-                                                 CurveNumber(curves, result.step) + Blanks(2) +
-                                                 CurveNumber(curves, result.amplitude) + Blanks(2) +
-                                                 CurveNumber(curves, result.phase));
+        WriteAt(TheScreen(), window.ToScreen({2, ++row}),
+                output.letter + Blanks(4) + CurveNumber(curves, result.step) + Blanks(2) +
+                    CurveNumber(curves, result.amplitude) + Blanks(2) +
+                    CurveNumber(curves, result.phase));
     }
     return curves.empty() ? std::vector<CurvePair>() : AskForScreens(curves, chosen);
 }

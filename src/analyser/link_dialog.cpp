@@ -27,7 +27,8 @@ Text ChooseTransferFunctionFile(const Path& proposal, const Path& home) {
 int AskAction(TextView name) {
     constexpr std::size_t kWidth = 30;
     DialogWindow dialog({.x = 32, .y = 4, .width = kWidth, .height = 5}, "Связь перед. функции"_cp);
-    WriteAt(dialog.ToScreen({1, 1}), name.substr(name.size() - std::min(name.size(), kWidth)));
+    WriteAt(TheScreen(), dialog.ToScreen({1, 1}),
+            name.substr(name.size() - std::min(name.size(), kWidth)));
     dialog.WriteDialogText(ToRow(2) + ToColumn(7) + Item("Выбрать другой файл"_cp) + kNextRow +
                            Item("Переименовать "_cp) + kNextRow + Item("Редактировать "_cp) +
                            kNextRow + Item("Выход"_cp));

@@ -80,7 +80,7 @@ bool ExecuteCommand(int command, Analyser& analyser) {
         case kClear:
             if (ConfirmDiscard(scheme)) ClearScheme(scheme);
             break;
-        case kLoadFont: LoadJunctionGlyphs(); break;
+        case kLoadFont: LoadJunctionGlyphs(TheScreen()); break;
         case kMainTable: ShowMainTable(scheme.compiled.elements); break;
         case kTypesTable: EditTypeTable(scheme); break;
         case kAnalyse: RunCalculation(scheme, printer); break;

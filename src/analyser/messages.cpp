@@ -11,11 +11,11 @@ namespace v2k::analyser {
 
 void ShowSignOn() {
     const TextWindow window({.width = 32, .height = 8}, "Ё"_cp);
-    const PushedCursorShape shape(CursorShape::Hidden);
-    Write(
-        "\n      LODVIN  Version  2.0\r\n\n"
-        " Комплексный анализ структурных\r\n"
-        "  схем в передаточных функциях."_cp);
+    const PushedCursorShape shape(TheScreen(), CursorShape::Hidden);
+    Write(TheScreen(),
+          "\n      LODVIN  Version  2.0\r\n\n"
+          " Комплексный анализ структурных\r\n"
+          "  схем в передаточных функциях."_cp);
     WaitAnyKey();
 }
 
@@ -26,11 +26,11 @@ void ShowFailure(TextView text) {
 
 void ShowTopRowFailure(TextView text) {
     ClearKeyboardBuffer();
-    const PushedCursorShape shape(CursorShape::Hidden);
-    const SavedRect covered = SaveScreenRect({1, 1, kColumns, 1});
-    WriteAt({1, 1}, text);
+    const PushedCursorShape shape(TheScreen(), CursorShape::Hidden);
+    const SavedRect covered = SaveScreenRect(TheScreen(), {1, 1, kColumns, 1});
+    WriteAt(TheScreen(), {1, 1}, text);
     WaitAnyKey();
-    RestoreScreenRect(covered, {1, 1});
+    RestoreScreenRect(TheScreen(), covered, {1, 1});
 }
 
 std::optional<Text> StoredNameOrRefusal(const Path& file, const Path& home, std::size_t longest) {

@@ -37,9 +37,9 @@ Text PhaseText(Real48 phase) {
 
 /// Returns the count of rows shown before Esc.
 int ShowRowByRow(TextView heading, int rows, const std::function<Text(int)>& rowText) {
-    WriteLine(heading);
+    WriteLine(TheScreen(), heading);
     for (int row = 0; row < rows; ++row) {
-        WriteLine(rowText(row));
+        WriteLine(TheScreen(), rowText(row));
         if (WaitAnyKey() == key::Esc) return row + 1;
     }
     return rows;
@@ -49,8 +49,9 @@ int ShowRowByRow(TextView heading, int rows, const std::function<Text(int)>& row
 std::optional<Key> ShowFormulaPage(TextView title, const std::vector<Text>& lines, int width) {
     const int height = static_cast<int>(lines.size());
     const TextWindow window({.x = 2, .y = 14, .width = width, .height = height + 1}, title);
-    for (int row = 0; row < height; ++row) WriteAt(window.ToScreen({1, row + 1}), lines[row]);
-    SetCursorPos({1, height + 1});
+    for (int row = 0; row < height; ++row)
+        WriteAt(TheScreen(), window.ToScreen({1, row + 1}), lines[row]);
+    SetCursorPos(TheScreen(), {1, height + 1});
     return WaitAnyKey();
 }
 
@@ -122,7 +123,7 @@ void ShowCoefficients(const OutputRecord& output, Printer& printer) {
         return ShowFailure(OrderTooHighText(output) + "\nТакую функцию нельзя показать."_cp);
     }
     const CoefficientForm form(output.result.function);
-    const PushedCursorShape shape(CursorShape::Hidden);
+    const PushedCursorShape shape(TheScreen(), CursorShape::Hidden);
     while (IsPrintKey(WaitAnyKey())) PrintCoefficients(output, printer);
 }
 

@@ -88,7 +88,7 @@ private:
     }
 
     void ShowName(int row) {
-        WriteAt(form_.ToScreen({1, row + 2}), ShownName(OutputOf(row).resultName));
+        WriteAt(TheScreen(), form_.ToScreen({1, row + 2}), ShownName(OutputOf(row).resultName));
     }
 
     void ActOn(int item) {
@@ -123,12 +123,14 @@ private:
 
 std::optional<CalculationFailure> CalculateInWindow(SchemeDocument& scheme) {
     const TextWindow window({.y = 5, .width = 10, .height = 3}, "Расчет"_cp);
-    Write("\n Выход  "_cp);
-    const Point at = ScreenCursor();
-    const auto showLetter = [=](char letter) { PutCell(at, {letter, TextAttr()}); };
+    Write(TheScreen(), "\n Выход  "_cp);
+    const Point at = ScreenCursor(TheScreen());
+    const auto showLetter = [=](char letter) {
+        PutCell(TheScreen(), at, {letter, TextAttr(TheScreen())});
+    };
     const auto blink = [=] {
-        SetTextAttr(Inverted(TextAttr()));
-        FillAttribute(at, 1, TextAttr());
+        SetTextAttr(TheScreen(), Inverted(TextAttr(TheScreen())));
+        FillAttribute(TheScreen(), at, 1, TextAttr(TheScreen()));
     };
     return Calculate(scheme, {.outputStarts = showLetter, .rootFound = blink});
 }

@@ -14,9 +14,10 @@ constexpr Attribute kEditorColors = Colors(kYellow, kBlue);
 
 void ShowGrid(const SchemeGrid& grid, CompileError error, Point cursor) {
     int row = 0;
-    for (const Text& text : SchemePicture(grid)) WriteAt({1, ++row}, text, kEditorColors);
-    PutCell({1, 1}, {static_cast<char>(error), kEditorColors});
-    SetScreenCursor(ScreenCellOf(cursor));
+    for (const Text& text : SchemePicture(grid))
+        WriteAt(TheScreen(), {1, ++row}, text, kEditorColors);
+    PutCell(TheScreen(), {1, 1}, {static_cast<char>(error), kEditorColors});
+    SetScreenCursor(TheScreen(), ScreenCellOf(cursor));
 }
 
 void RedrawScheme(const SchemeDocument& scheme) {
@@ -47,7 +48,7 @@ void EnterElement(SchemeDocument& scheme, ElementKind kind) {
     PlaceElement(scheme.grid, scheme.cursor, kind, ReadLetter());
 }
 
-void PaintLineLabel(Attribute colors) { FillAttribute({13, kRows}, 10, colors); }
+void PaintLineLabel(Attribute colors) { FillAttribute(TheScreen(), {13, kRows}, 10, colors); }
 
 void RunLineMode(SchemeDocument& scheme) {
     if (!CanStartLine(scheme.grid, scheme.cursor)) return;
@@ -67,14 +68,14 @@ void ShowPalette(const TextWindow& window, int current) {
         const auto [top, glyph, bottom] = kJunctionPalette.at(type);
         Point at = window.ToScreen({2 + 2 * type, 2});
         for (const char character : {top, glyph, bottom}) {
-            PutCell({at.x, at.y++}, {character, colors});
+            PutCell(TheScreen(), {at.x, at.y++}, {character, colors});
         }
     }
 }
 
 std::optional<int> ChooseJunctionType() {
     const TextWindow window({.width = 17, .height = 5}, "Выбор сумматора"_cp);
-    const PushedCursorShape shape(CursorShape::Hidden);
+    const PushedCursorShape shape(TheScreen(), CursorShape::Hidden);
     for (int type = 0;;) {
         ShowPalette(window, type);
         const std::uint8_t code = WaitKey();
@@ -124,7 +125,7 @@ void ShowEditorScreen(const SchemeDocument& scheme) {
 }
 
 void RunSchemeEditor(SchemeDocument& scheme) {
-    const PushedCursorShape shape(CursorShape::Underline);
+    const PushedCursorShape shape(TheScreen(), CursorShape::Underline);
     RedrawScheme(scheme);
     for (auto code = WaitKey(); code != key::F10.Code(); code = WaitKey()) {
         if (const auto direction = DirectionOf(code)) {

@@ -99,16 +99,16 @@ void ExecuteMenuCommand(Workspace& work, int command) {
 /// A hot key pressed inside a dialog: the command gets a screen of its own, and a table stays on it
 /// until the user has read it.
 void ExecuteAside(Workspace& work, int command) {
-    const SavedRect dialog = SaveScreenRect(kWholeScreen);
+    const SavedRect dialog = SaveScreenRect(TheScreen(), kWholeScreen);
     work.screen.SetColors(kDesktop);
     work.screen.Clear();
-    const SavedRect blank = SaveScreenRect(kWholeScreen);
+    const SavedRect blank = SaveScreenRect(TheScreen(), kWholeScreen);
     ExecuteMenuCommand(work, command);
-    if (SaveScreenRect(kWholeScreen).cells != blank.cells) {
+    if (SaveScreenRect(TheScreen(), kWholeScreen).cells != blank.cells) {
         kit::ShowHelpLine(work.screen, "Нажмите любую клавишу"_cp);
         work.screen.GetKey();
     }
-    RestoreScreenRect(dialog, kWholeScreen.TopLeft());
+    RestoreScreenRect(TheScreen(), dialog, kWholeScreen.TopLeft());
 }
 
 int DynamicsMain(const Arguments& arguments) {

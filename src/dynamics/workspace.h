@@ -11,7 +11,7 @@
 namespace v2k::dynamics {
 
 struct Workspace {
-    kit::DirectVideoScreen screen;
+    kit::DirectVideoScreen screen{TheScreen()};
     Printer printer{[this] { return kit::AskToRetryPrinting(screen); }};
 
     int order = 0;

@@ -13,43 +13,46 @@ constexpr std::array kAnsiColor = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kFirstForeground = 30;
 constexpr int kFirstBackground = 40;
 
-void SendEscape(const Text& text) { WriteAnsi("\033[" + text); }
+void SendEscape(ScreenContext& cells, const Text& text) { WriteAnsi(cells, "\033[" + text); }
 
-void SendColor(int first, Color color) {
-    SendEscape(std::to_string(first + kAnsiColor[color % kAnsiColor.size()]) + 'm');
+void SendColor(ScreenContext& cells, int first, Color color) {
+    SendEscape(cells, std::to_string(first + kAnsiColor[color % kAnsiColor.size()]) + 'm');
 }
 
 /// Resets the background, which must therefore be set afterwards.
-void SetAnsiForeColor(Color color) {
-    SendEscape(color >= kDarkGray ? "1m" : "0m");
-    SendColor(kFirstForeground, color);
+void SetAnsiForeColor(ScreenContext& cells, Color color) {
+    SendEscape(cells, color >= kDarkGray ? "1m" : "0m");
+    SendColor(cells, kFirstForeground, color);
 }
 
-void SetAnsiBackColor(Color color) { SendColor(kFirstBackground, color); }
+void SetAnsiBackColor(ScreenContext& cells, Color color) {
+    SendColor(cells, kFirstBackground, color);
+}
 
 }  // namespace
 
-AnsiScreen::AnsiScreen(Text (*numberText)(Real48))
-    : Screen(kit::EquationStyle([=](Real48 value, int /*width*/) { return numberText(value); })) {}
+AnsiScreen::AnsiScreen(ScreenContext& cells, Text (*numberText)(Real48))
+    : Screen(kit::EquationStyle([=](Real48 value, int /*width*/) { return numberText(value); }),
+             cells) {}
 
 void AnsiScreen::SetColors(Attribute colors) {
     colors_ = colors;
-    SetAnsiForeColor(ForeOf(colors));
-    SetAnsiBackColor(BackOf(colors));
+    SetAnsiForeColor(Cells(), ForeOf(colors));
+    SetAnsiBackColor(Cells(), BackOf(colors));
 }
 
-Point AnsiScreen::OutputPosition() const { return ScreenCursor(); }
+Point AnsiScreen::OutputPosition() const { return ScreenCursor(Cells()); }
 
-void AnsiScreen::MoveCursor(Point to) { SetScreenCursor(to); }
+void AnsiScreen::MoveCursor(Point to) { SetScreenCursor(Cells(), to); }
 
-void AnsiScreen::Clear() { SendEscape("2J"); }
+void AnsiScreen::Clear() { SendEscape(Cells(), "2J"); }
 
-void AnsiScreen::PutString(TextView text) { WriteAnsi(text); }
+void AnsiScreen::PutString(TextView text) { WriteAnsi(Cells(), text); }
 
 void AnsiScreen::HighlightCells(int count, bool on) {
     const kit::KeptPen kept(*this);
     if (on) SetColors(Inverted(colors_));
-    for (int i = 0; i < count; ++i) PutString(Text(1, CellAt(OutputPosition()).character));
+    for (int i = 0; i < count; ++i) PutString(Text(1, CellAt(Cells(), OutputPosition()).character));
 }
 
 }  // namespace v2k::equations

@@ -9,7 +9,7 @@ namespace v2k::equations {
 class AnsiScreen final : public kit::Screen {
 public:
     /// `numberText` writes the number of a form's field.
-    explicit AnsiScreen(Text (*numberText)(Real48));
+    AnsiScreen(ScreenContext& cells, Text (*numberText)(Real48));
 
     Attribute CurrentColors() const override { return colors_; }
     /// A bright background becomes its dark counterpart.

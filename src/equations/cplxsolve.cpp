@@ -32,12 +32,12 @@ void ShowSolution(kit::Screen& screen, const ComplexSystem& system, bool print) 
 
 bool AskForAnother(kit::Screen& screen) {
     screen.PutString(kNewLine + "Еще раз?  (Y/N)"_cp);
-    const Text answer = ReadAnsiLine();
+    const Text answer = ReadAnsiLine(TheScreen());
     return answer.starts_with('y') || answer.starts_with('Y');
 }
 
 int LinearSystemMain(const Arguments& /*unused*/) {
-    AnsiScreen screen(FieldText);
+    AnsiScreen screen(TheScreen(), FieldText);
     screen.SetColors(Colors(kLightGray, kRed));
     screen.Clear();
     SizeForm sizeForm;

@@ -41,7 +41,7 @@ AfterGraph SweepParameter(kit::Screen& screen, Printer& printer, Sweep sweep) {
 }
 
 int SweepMain(const Arguments& /*unused*/) {
-    AnsiScreen screen(FieldText);
+    AnsiScreen screen(TheScreen(), FieldText);
     Printer printer([&] { return kit::AskToRetryPrinting(screen); });
     screen.SetColors(Colors(kBrown, kGreen));
     screen.Clear();

@@ -12,22 +12,23 @@ Text NumberText(Real48 value, int width) { return FormatReal(value, width, kDyna
 
 }  // namespace
 
-DirectVideoScreen::DirectVideoScreen() : Screen({.numberText = NumberText}) {}
+DirectVideoScreen::DirectVideoScreen(ScreenContext& cells)
+    : Screen({.numberText = NumberText}, cells) {}
 
 void DirectVideoScreen::Clear() {
-    FillCells(kWholeScreen, {' ', colors_});
+    FillCells(Cells(), kWholeScreen, {' ', colors_});
     position_ = {1, 1};
 }
 
 void DirectVideoScreen::PutString(TextView text) {
     for (const char character : text.substr(0, kColumns)) {
-        PutCell(position_, {character, colors_});
+        PutCell(Cells(), position_, {character, colors_});
         AdvanceCursor();
     }
 }
 
 void DirectVideoScreen::HighlightCells(int count, bool on) {
-    FillAttribute(position_, count, on ? Inverted(colors_) : colors_);
+    FillAttribute(Cells(), position_, count, on ? Inverted(colors_) : colors_);
 }
 
 void DirectVideoScreen::AdvanceCursor() {

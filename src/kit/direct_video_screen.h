@@ -8,7 +8,7 @@ namespace v2k::kit {
 
 class DirectVideoScreen final : public Screen {
 public:
-    DirectVideoScreen();
+    explicit DirectVideoScreen(ScreenContext& cells);
 
     Attribute CurrentColors() const override { return colors_; }
     void SetColors(Attribute colors) override { colors_ = colors; }

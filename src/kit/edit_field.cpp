@@ -31,9 +31,9 @@ void EditField::Draw(Screen& screen) const {
     screen.PutString(LeftMarker() + FitToWidth(cursor_.Visible(text_), width_) + RightMarker());
 }
 
-void EditField::RestoreMarkers() const {
-    const auto restore = [](Point cell, char marker) {
-        if (CellAt(cell).character == ' ') WriteAt(cell, Text(1, marker));
+void EditField::RestoreMarkers(ScreenContext& cells) const {
+    const auto restore = [&](Point cell, char marker) {
+        if (CellAt(cells, cell).character == ' ') WriteAt(cells, cell, Text(1, marker));
     };
     restore(at_ - Point{1, 0}, LeftMarker());
     restore(at_ + Point{width_, 0}, RightMarker());

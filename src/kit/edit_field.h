@@ -27,7 +27,7 @@ public:
     /// In the current colours.
     void Draw(Screen& screen) const;
     /// Fields side by side share a marker cell: this puts back the markers that were blanked.
-    void RestoreMarkers() const;
+    void RestoreMarkers(ScreenContext& cells) const;
     Point Cursor() const { return at_ + Point{cursor_.Column(), 0}; }
 
 private:

@@ -12,7 +12,7 @@ void FileListWindow::CreateListBox(ListGrid grid, CellText cellText) {
     origin_ = screen_.OutputPosition();
     firstCell_ = ItemCount();
     for (int cell = 0; cell < PageSize(); ++cell) {
-        FillAttribute(CellPosition(cell), grid.itemWidth, colors_.items);
+        FillAttribute(screen_.Cells(), CellPosition(cell), grid.itemWidth, colors_.items);
     }
 }
 
@@ -47,7 +47,7 @@ void FileListWindow::ShowListPage(int first) {
     top_ = std::max(0, std::min(first, count_ - PageSize()));
     for (int cell = 0; cell < PageSize(); ++cell) {
         const int entry = top_ + cell;
-        WriteAt(CellPosition(cell),
+        WriteAt(screen_.Cells(), CellPosition(cell),
                 cellText_(entry < count_ ? std::optional(entry) : std::nullopt));
     }
 }

@@ -110,7 +110,7 @@ void FormWindow::ShowField(const Field& field) {
     const KeptPen kept(screen_);
     screen_.SetColors(colors_.items);
     field.editor.Draw(screen_);
-    for (const Field& other : fields_) other.editor.RestoreMarkers();
+    for (const Field& other : fields_) other.editor.RestoreMarkers(screen_.Cells());
 }
 
 const FormWindow::Field& FormWindow::AddField(TextView label, Text text, FieldPlace place,
@@ -133,8 +133,8 @@ void FormWindow::RadioKeyHandler(int& chosen, int count, RingKeyState& state) {
     state.key = screen_.GetKeyDispatched();
     const int step = state.key == key::Up ? -1 : state.key == key::Down ? 1 : 0;
     if (step != 0 && chosen + step >= 1 && chosen + step <= count) {
-        WriteAt(mark, " ");
-        WriteAt(mark + Point{0, step}, "*");
+        WriteAt(screen_.Cells(), mark, " ");
+        WriteAt(screen_.Cells(), mark + Point{0, step}, "*");
         chosen += step;
         state.key = {};
     }
@@ -148,7 +148,7 @@ void FormWindow::CheckBoxKeyHandler(int& checked, RingKeyState& state) {
     state.key = screen_.GetKeyDispatched();
     if (state.key != key::Space) return;
     checked = 1 - checked;
-    WriteAt(mark, checked != 0 ? "X" : " ");
+    WriteAt(screen_.Cells(), mark, checked != 0 ? "X" : " ");
 }
 
 void FormWindow::EditFieldLine(Field& field, RingKeyState& state) {

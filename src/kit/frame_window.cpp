@@ -38,18 +38,20 @@ FrameWindow::FrameWindow(Screen& screen, WindowGeometry wanted, Attribute colors
         Rect area = interior_.Grown(1);
         area.width += ShadowWidth(screen.Style().shadow);
         area.height += 1;
-        covered_ = SaveScreenRect(area);
+        covered_ = SaveScreenRect(screen_.Cells(), area);
         DrawShadow();
         DrawFramed(*frame, colors);
     } else {
-        covered_ = SaveScreenRect(interior_);
-        FillCells(interior_, {' ', colors});
+        covered_ = SaveScreenRect(screen_.Cells(), interior_);
+        FillCells(screen_.Cells(), interior_, {' ', colors});
     }
     screen.SetColors(colors);
     WindowGotoXY(1, 1);
 }
 
-FrameWindow::~FrameWindow() { RestoreScreenRect(covered_, covered_.area.TopLeft()); }
+FrameWindow::~FrameWindow() {
+    RestoreScreenRect(screen_.Cells(), covered_, covered_.area.TopLeft());
+}
 
 int FrameWindow::WindowRow() const { return screen_.OutputPosition().y - interior_.y + 1; }
 
@@ -64,10 +66,10 @@ void FrameWindow::WindowColumn(int column) { WindowGotoXY(column, WindowRow()); 
 /// Straight into the cells, which clip what a screen would wrap or scroll.
 void FrameWindow::DrawFramed(const Frame& frame, Attribute colors) {
     const Rect outer = interior_.Grown(1);
-    FillCells(outer, {frame.pieces[kVertical], frame.colors});
-    FillCells(interior_, {' ', Colors(ForeOf(frame.colors), BackOf(colors))});
-    WriteAt(outer.TopLeft(), TopRow(frame, interior_.width));
-    WriteAt({outer.x, outer.Bottom()}, BottomRow(frame, interior_.width));
+    FillCells(screen_.Cells(), outer, {frame.pieces[kVertical], frame.colors});
+    FillCells(screen_.Cells(), interior_, {' ', Colors(ForeOf(frame.colors), BackOf(colors))});
+    WriteAt(screen_.Cells(), outer.TopLeft(), TopRow(frame, interior_.width));
+    WriteAt(screen_.Cells(), {outer.x, outer.Bottom()}, BottomRow(frame, interior_.width));
 }
 
 void FrameWindow::DrawShadow() {
@@ -75,14 +77,14 @@ void FrameWindow::DrawShadow() {
     if (screen_.Style().shadow == Shadow::Blanks) {
         // A background has no bright colours.
         const auto shade = static_cast<Color>(ForeOf(screen_.CurrentColors()) % kDarkGray);
-        FillCells({outer.x + 1, outer.y + 1, outer.width + 1, outer.height},
+        FillCells(screen_.Cells(), {outer.x + 1, outer.y + 1, outer.width + 1, outer.height},
                   {' ', Colors(kWhite, shade)});
         return;
     }
     for (int row = interior_.y; row <= outer.Bottom(); ++row) {
-        WriteAt({outer.Right() + 1, row}, "█"_cp);
+        WriteAt(screen_.Cells(), {outer.Right() + 1, row}, "█"_cp);
     }
-    WriteAt({outer.x + 2, outer.Bottom() + 1}, Text(outer.width - 1, U'▀'_cp));
+    WriteAt(screen_.Cells(), {outer.x + 2, outer.Bottom() + 1}, Text(outer.width - 1, U'▀'_cp));
 }
 
 }  // namespace v2k::kit

@@ -21,13 +21,14 @@ int Widest(const std::vector<MenuNode>& entries, Text MenuNode::*text) {
 
 class KeptHelpLine {
 public:
-    KeptHelpLine() = default;
+    explicit KeptHelpLine(ScreenContext& cells) : cells_(cells) {}
     KeptHelpLine(const KeptHelpLine&) = delete;
     KeptHelpLine& operator=(const KeptHelpLine&) = delete;
-    ~KeptHelpLine() { RestoreScreenRect(saved_, kHelpLine.TopLeft()); }
+    ~KeptHelpLine() { RestoreScreenRect(cells_, saved_, kHelpLine.TopLeft()); }
 
 private:
-    SavedRect saved_ = SaveScreenRect(kHelpLine);
+    ScreenContext& cells_;
+    SavedRect saved_ = SaveScreenRect(cells_, kHelpLine);
 };
 
 }  // namespace
@@ -63,7 +64,7 @@ MenuBar::MenuBar(Screen& screen, Point at, std::vector<MenuNode> entries,
 MenuBar::~MenuBar() { screen_.UnregisterHotKeys(static_cast<int>(hotEntries_.size())); }
 
 int MenuBar::RunMenuBar() {
-    const KeptHelpLine helpLine;
+    const KeptHelpLine helpLine(screen_.Cells());
     ItemWindow bar(screen_, {at_.x, at_.y, kColumns - 2 * at_.x, 1}, std::nullopt);
     int number = 0;
     for (const MenuNode& entry : entries_) {

@@ -8,7 +8,7 @@
 namespace v2k::kit {
 
 Key Screen::GetKey() {
-    SetScreenCursor(OutputPosition());
+    SetScreenCursor(cells_, OutputPosition());
     return ReadKey();
 }
 
@@ -27,7 +27,7 @@ Key Screen::GetKeyDispatched() {
 }
 
 std::optional<Key> Screen::PeekKey(Instant deadline) {
-    SetScreenCursor(OutputPosition());
+    SetScreenCursor(cells_, OutputPosition());
     while (const auto input = PeekInput(deadline)) {
         if (input->key) return input->key;
         ReadInput();

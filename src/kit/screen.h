@@ -7,17 +7,21 @@
 #include "kit/kit_style.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
+#include "platform/screen_context.h"
 
 namespace v2k::kit {
 
 class Screen {
 public:
-    explicit Screen(KitStyle style) : style_(std::move(style)) {}
+    /// Draws on the given program screen.
+    Screen(KitStyle style, ScreenContext& cells) : style_(std::move(style)), cells_(cells) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     virtual ~Screen() = default;
 
     const KitStyle& Style() const { return style_; }
+    /// The program's screen, whose cells this one writes.
+    ScreenContext& Cells() const { return cells_; }
 
     virtual Attribute CurrentColors() const = 0;
     virtual void SetColors(Attribute colors) = 0;
@@ -54,6 +58,7 @@ private:
     const HotKeyNode* FindHotKey(Key key) const;
 
     KitStyle style_;
+    ScreenContext& cells_;
     std::vector<HotKeyNode> hotKeys_;
     bool inHotKey_ = false;
 };

@@ -48,7 +48,7 @@ OrRefusal<BoundaryCurve> ComputeWithProgress(const LoopCheck& check, ConditionTe
     if (test == nullptr) return BoundaryCurve();
     const TextWindow window({.x = 13, .width = 17, .height = 1}, "Расчет"_cp);
     return ComputeBoundaryCurve(check.drive.params, check.ranges, test, orientation, [](int step) {
-        if (step % kStepsPerMark == 0) Write(Text(1, kProgressMark));
+        if (step % kStepsPerMark == 0) Write(TheScreen(), Text(1, kProgressMark));
     });
 }
 

@@ -4,7 +4,6 @@
 
 #include "base/number_text.h"
 #include "platform/input.h"
-#include "platform/screen_context.h"
 #include "platform/text_screen.h"
 
 namespace v2k {
@@ -29,23 +28,24 @@ void Obey(ScreenContext& screen, char command, std::optional<int> parameter) {
     switch (command) {
         case 'm': SelectRendition(screen.ansiColors, parameter.value_or(0)); break;
         case 'J':
-            FillCells(kWholeScreen, {' ', screen.ansiColors});
-            SetScreenCursor({1, 1});
+            FillCells(screen, kWholeScreen, {' ', screen.ansiColors});
+            SetScreenCursor(screen, {1, 1});
             break;
-        case 's': screen.ansiSavedCursor = ScreenCursor(); break;
-        case 'u': SetScreenCursor(screen.ansiSavedCursor); break;
-        case 'D': SetScreenCursor(ScreenCursor() - Point{parameter.value_or(1), 0}); break;
+        case 's': screen.ansiSavedCursor = ScreenCursor(screen); break;
+        case 'u': SetScreenCursor(screen, screen.ansiSavedCursor); break;
+        case 'D':
+            SetScreenCursor(screen, ScreenCursor(screen) - Point{parameter.value_or(1), 0});
+            break;
         default: break;
     }
 }
 
 }  // namespace
 
-void WriteAnsi(TextView text) {
-    ScreenContext& screen = TheScreen();
+void WriteAnsi(ScreenContext& screen, TextView text) {
     while (true) {
         const auto start = text.find(kIntroducer);
-        WriteInto(kWholeScreen, screen.ansiColors, text.substr(0, start));
+        WriteInto(screen, kWholeScreen, screen.ansiColors, text.substr(0, start));
         if (start == TextView::npos) return;
         text.remove_prefix(start + kIntroducer.size());
         const auto command = text.find_first_not_of("0123456789");
@@ -55,18 +55,18 @@ void WriteAnsi(TextView text) {
     }
 }
 
-Text ReadAnsiLine() {
+Text ReadAnsiLine(ScreenContext& screen) {
     Text line;
     for (Key key = ReadKey(); key != key::Enter; key = ReadKey()) {
         if (key == key::Backspace && !line.empty()) {
             line.pop_back();
-            WriteAnsi("\b \b");
+            WriteAnsi(screen, "\b \b");
         } else if (key.IsPrintable() && line.size() < kLongestLine) {
             line += key.Character();
-            WriteAnsi(Text(1, key.Character()));
+            WriteAnsi(screen, Text(1, key.Character()));
         }
     }
-    WriteAnsi(kNewLine);
+    WriteAnsi(screen, kNewLine);
     return line;
 }
 

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "base/text.h"
+#include "platform/screen_context.h"
 
 namespace v2k {
 
 /// A sequence must be whole within one call; an unknown one is dropped.
-void WriteAnsi(TextView text);
+void WriteAnsi(ScreenContext& screen, TextView text);
 
 /// Reads a line up to Enter, echoing it; Backspace corrects.
-Text ReadAnsiLine();
+Text ReadAnsiLine(ScreenContext& screen);
 
 }  // namespace v2k

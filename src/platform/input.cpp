@@ -8,9 +8,9 @@
 namespace v2k {
 namespace {
 
-Point WithinRange(Point position) {
-    const Size screen = ScreenSize(Console().mode);
-    const Rect range = TheScreen().mouseRange.value_or(Rect{0, 0, screen.width, screen.height});
+Point WithinRange(const ScreenContext& screen, Point position) {
+    const Size size = ScreenSize(screen.console->mode);
+    const Rect range = screen.mouseRange.value_or(Rect{0, 0, size.width, size.height});
     return {std::max(range.x, std::min(position.x, range.Right())),
             std::max(range.y, std::min(position.y, range.Bottom()))};
 }
@@ -21,7 +21,8 @@ void DropNextInput() {
     ConsoleState& console = Console();
     if (!console.pushedKeys.Empty()) return console.pushedKeys.Pop();
     const Input& input = console.input[0];
-    if (!input.key) console.mouse = {input.mouse.buttons, WithinRange(input.mouse.position)};
+    if (!input.key)
+        console.mouse = {input.mouse.buttons, WithinRange(TheScreen(), input.mouse.position)};
     console.input.Pop();
 }
 
@@ -39,7 +40,7 @@ std::optional<Input> PeekInput(Instant deadline) {
     const ConsoleState& console = Console();
     if (!console.pushedKeys.Empty()) return Input{console.pushedKeys[0], console.mouse, Now()};
     Input input = console.input[0];
-    input.mouse.position = WithinRange(input.mouse.position);
+    input.mouse.position = WithinRange(TheScreen(), input.mouse.position);
     return input;
 }
 
@@ -83,14 +84,14 @@ void ClearKeyboardBuffer() {
 
 MouseState ReadMouseState() { return Console().mouse; }
 
-void SetMousePos(Point position) {
-    Console().mouse.position = WithinRange(position);
-    ++Console().pointerMoves;
+void SetMousePos(ScreenContext& screen, Point position) {
+    screen.console->mouse.position = WithinRange(screen, position);
+    ++screen.console->pointerMoves;
 }
 
-void SetMouseRange(std::optional<Rect> range) { TheScreen().mouseRange = range; }
+void SetMouseRange(ScreenContext& screen, std::optional<Rect> range) { screen.mouseRange = range; }
 
-std::optional<Rect> MouseRange() { return TheScreen().mouseRange; }
+std::optional<Rect> MouseRange(const ScreenContext& screen) { return screen.mouseRange; }
 
 void ShowMouse() { Console().pointerVisible = true; }
 

@@ -9,6 +9,8 @@
 
 namespace v2k {
 
+struct ScreenContext;
+
 /// A key, or else the state of the mouse after a change.
 struct Input {
     std::optional<Key> key;
@@ -37,10 +39,11 @@ void ClearKeyboardBuffer();
 
 /// As of the last input read.
 MouseState ReadMouseState();
-void SetMousePos(Point position);
+/// Within the screen's mouse range.
+void SetMousePos(ScreenContext& screen, Point position);
 /// The pointer stays inside these pixels; with none, inside the screen.
-void SetMouseRange(std::optional<Rect> range);
-std::optional<Rect> MouseRange();
+void SetMouseRange(ScreenContext& screen, std::optional<Rect> range);
+std::optional<Rect> MouseRange(const ScreenContext& screen);
 void ShowMouse();
 void HideMouse();
 

@@ -2,27 +2,24 @@
 
 #include <algorithm>
 
-#include "platform/connection.h"
 #include "platform/font.h"
-#include "platform/screen_context.h"
 
 namespace v2k {
 namespace {
 
-Rect PixelsOf(Rect cells) {
-    const Size cell = CellSize(Console().mode);
+Rect PixelsOf(const ConsoleState& console, Rect cells) {
+    const Size cell = CellSize(console.mode);
     return {(cells.x - 1) * cell.width, (cells.y - 1) * cell.height, cells.width * cell.width,
             cells.height * cell.height};
 }
 
-bool HasPixel(Point p) {
-    const Size screen = ScreenSize(Console().mode);
+bool HasPixel(const ConsoleState& console, Point p) {
+    const Size screen = ScreenSize(console.mode);
     return Rect{0, 0, screen.width, screen.height}.Contains(p);
 }
 
-void DrawCell(Point at, Cell cell) {
-    ConsoleState& console = Console();
-    const Rect box = PixelsOf({at.x, at.y, 1, 1});
+void DrawCell(ConsoleState& console, Point at, Cell cell) {
+    const Rect box = PixelsOf(console, {at.x, at.y, 1, 1});
     const int height = std::min(box.height, 16);
     const Glyph glyph = GlyphOf(cell.character, height);
     const Attribute colors = ShownColors(cell.attribute, console.mode);
@@ -33,136 +30,146 @@ void DrawCell(Point at, Cell cell) {
     });
 }
 
-void ScrollUp(Rect window, Attribute colors) {
-    ForEachPoint({window.x, window.y, window.width, window.height - 1}, [](Point at) {
-        PutCell(at, CellAt(at + Point{0, 1}));
+void ScrollUp(ScreenContext& screen, Rect window, Attribute colors) {
+    ForEachPoint({window.x, window.y, window.width, window.height - 1}, [&](Point at) {
+        PutCell(screen, at, CellAt(screen, at + Point{0, 1}));
     });
-    FillCells({window.x, window.Bottom(), window.width, 1}, {' ', colors});
+    FillCells(screen, {window.x, window.Bottom(), window.width, 1}, {' ', colors});
 }
 
-void FeedLine(Rect window, Attribute colors) {
-    Point& cursor = Console().cursor;
+void FeedLine(ScreenContext& screen, Rect window, Attribute colors) {
+    Point& cursor = screen.console->cursor;
     if (cursor.y < window.Bottom()) {
         ++cursor.y;
     } else {
-        ScrollUp(window, colors);
+        ScrollUp(screen, window, colors);
     }
 }
 
-void WriteCharacter(Rect window, Cell cell) {
-    Point& cursor = Console().cursor;
-    PutCell(cursor, cell);
+void WriteCharacter(ScreenContext& screen, Rect window, Cell cell) {
+    Point& cursor = screen.console->cursor;
+    PutCell(screen, cursor, cell);
     if (++cursor.x <= window.Right()) return;
     cursor.x = window.x;
-    FeedLine(window, cell.attribute);
+    FeedLine(screen, window, cell.attribute);
 }
 
 }  // namespace
 
-Cell CellAt(Point at) {
-    return kWholeScreen.Contains(at) ? Console().cells[at.y - 1][at.x - 1] : Cell{};
+Cell CellAt(const ScreenContext& screen, Point at) {
+    return kWholeScreen.Contains(at) ? screen.console->cells[at.y - 1][at.x - 1] : Cell{};
 }
 
-void PutCell(Point at, Cell cell) {
+void PutCell(ScreenContext& screen, Point at, Cell cell) {
     if (!kWholeScreen.Contains(at)) return;
-    ConsoleState& console = Console();
+    ConsoleState& console = *screen.console;
     console.cells[at.y - 1][at.x - 1] = cell;
-    if (console.mode != VideoMode::Cells) DrawCell(at, cell);
+    if (console.mode != VideoMode::Cells) DrawCell(console, at, cell);
 }
 
-void WriteAt(Point at, TextView text) {
+void WriteAt(ScreenContext& screen, Point at, TextView text) {
     for (const char character : text) {
-        PutCell(at, {character, CellAt(at).attribute});
+        PutCell(screen, at, {character, CellAt(screen, at).attribute});
         ++at.x;
     }
 }
 
-void WriteAt(Point at, TextView text, Attribute colors) {
-    for (const char character : text) PutCell({at.x++, at.y}, {character, colors});
+void WriteAt(ScreenContext& screen, Point at, TextView text, Attribute colors) {
+    for (const char character : text) PutCell(screen, {at.x++, at.y}, {character, colors});
 }
 
-void FillAttribute(Point at, int count, Attribute colors) {
-    ForEachPoint({at.x, at.y, count, 1}, [=](Point p) {
-        PutCell(p, {CellAt(p).character, colors});
+void FillAttribute(ScreenContext& screen, Point at, int count, Attribute colors) {
+    ForEachPoint({at.x, at.y, count, 1}, [&](Point p) {
+        PutCell(screen, p, {CellAt(screen, p).character, colors});
     });
 }
 
-void FillCells(Rect area, Cell cell) {
-    ForEachPoint(area, [=](Point at) { PutCell(at, cell); });
+void FillCells(ScreenContext& screen, Rect area, Cell cell) {
+    ForEachPoint(area, [&](Point at) { PutCell(screen, at, cell); });
 }
 
-SavedRect SaveScreenRect(Rect area) {
+SavedRect SaveScreenRect(const ScreenContext& screen, Rect area) {
+    const ConsoleState& console = *screen.console;
     SavedRect saved = {.area = area};
-    ForEachPoint(area, [&](Point at) { saved.cells.push_back(CellAt(at)); });
-    if (Console().mode == VideoMode::Cells) return saved;
-    ForEachPoint(PixelsOf(area), [&](Point p) {
-        saved.pixels.push_back(HasPixel(p) ? Console().pixels[p.y][p.x] : 0);
+    ForEachPoint(area, [&](Point at) { saved.cells.push_back(CellAt(screen, at)); });
+    if (console.mode == VideoMode::Cells) return saved;
+    ForEachPoint(PixelsOf(console, area), [&](Point p) {
+        saved.pixels.push_back(HasPixel(console, p) ? console.pixels[p.y][p.x] : 0);
     });
     return saved;
 }
 
-void RestoreScreenRect(const SavedRect& saved, Point topLeft) {
+void RestoreScreenRect(ScreenContext& screen, const SavedRect& saved, Point topLeft) {
+    ConsoleState& console = *screen.console;
     const Rect area = saved.area.MovedTo(topLeft);
     std::size_t next = 0;
-    ForEachPoint(area, [&](Point at) { PutCell(at, saved.cells[next++]); });
-    const Rect box = PixelsOf(area);
-    if (Console().mode == VideoMode::Cells || std::ssize(saved.pixels) != box.width * box.height) {
+    ForEachPoint(area, [&](Point at) { PutCell(screen, at, saved.cells[next++]); });
+    const Rect box = PixelsOf(console, area);
+    if (console.mode == VideoMode::Cells || std::ssize(saved.pixels) != box.width * box.height) {
         return;
     }
     next = 0;
     ForEachPoint(box, [&](Point p) {
-        if (HasPixel(p)) Console().pixels[p.y][p.x] = saved.pixels[next];
+        if (HasPixel(console, p)) console.pixels[p.y][p.x] = saved.pixels[next];
         ++next;
     });
 }
 
-Point ScreenCursor() { return Console().cursor; }
+Point ScreenCursor(const ScreenContext& screen) { return screen.console->cursor; }
 
-void SetScreenCursor(Point at) {
-    Console().cursor = {std::clamp(at.x, 1, kColumns), std::clamp(at.y, 1, kRows)};
+void SetScreenCursor(ScreenContext& screen, Point at) {
+    screen.console->cursor = {std::clamp(at.x, 1, kColumns), std::clamp(at.y, 1, kRows)};
 }
 
-CursorShape CurrentCursorShape() { return Console().cursorShape; }
+CursorShape CurrentCursorShape(const ScreenContext& screen) { return screen.console->cursorShape; }
 
-void SetCursorShape(CursorShape shape) { Console().cursorShape = shape; }
-
-void LoadJunctionGlyphs() { Console().junctionGlyphs = true; }
-
-Rect OutputWindow() { return TheScreen().outputWindow; }
-
-void SetOutputWindow(Rect window) {
-    TheScreen().outputWindow = window;
-    SetCursorPos({1, 1});
+void SetCursorShape(ScreenContext& screen, CursorShape shape) {
+    screen.console->cursorShape = shape;
 }
 
-Attribute TextAttr() { return TheScreen().textAttribute; }
+void LoadJunctionGlyphs(ScreenContext& screen) { screen.console->junctionGlyphs = true; }
 
-void SetTextAttr(Attribute colors) { TheScreen().textAttribute = colors; }
+Rect OutputWindow(const ScreenContext& screen) { return screen.outputWindow; }
 
-Point CursorPos() { return ScreenCursor() - OutputWindow().TopLeft() + Point{1, 1}; }
+void SetOutputWindow(ScreenContext& screen, Rect window) {
+    screen.outputWindow = window;
+    SetCursorPos(screen, {1, 1});
+}
 
-void SetCursorPos(Point at) { SetScreenCursor(at + OutputWindow().TopLeft() - Point{1, 1}); }
+Attribute TextAttr(const ScreenContext& screen) { return screen.textAttribute; }
 
-void Write(TextView text) { WriteInto(OutputWindow(), TextAttr(), text); }
+void SetTextAttr(ScreenContext& screen, Attribute colors) { screen.textAttribute = colors; }
 
-void WriteLine(TextView text) { Write(text + kNewLine); }
+Point CursorPos(const ScreenContext& screen) {
+    return ScreenCursor(screen) - OutputWindow(screen).TopLeft() + Point{1, 1};
+}
 
-void WriteInto(Rect window, Attribute colors, TextView text) {
-    ConsoleState& console = Console();
+void SetCursorPos(ScreenContext& screen, Point at) {
+    SetScreenCursor(screen, at + OutputWindow(screen).TopLeft() - Point{1, 1});
+}
+
+void Write(ScreenContext& screen, TextView text) {
+    WriteInto(screen, OutputWindow(screen), TextAttr(screen), text);
+}
+
+void WriteLine(ScreenContext& screen, TextView text) { Write(screen, text + kNewLine); }
+
+void WriteInto(ScreenContext& screen, Rect window, Attribute colors, TextView text) {
+    ConsoleState& console = *screen.console;
     for (const char character : text) {
         switch (character) {
             case '\a': ++console.bells; break;
             case '\b': console.cursor.x = std::max(console.cursor.x - 1, window.x); break;
-            case '\n': FeedLine(window, colors); break;
+            case '\n': FeedLine(screen, window, colors); break;
             case '\r': console.cursor.x = window.x; break;
-            default: WriteCharacter(window, {character, colors});
+            default: WriteCharacter(screen, window, {character, colors});
         }
     }
 }
 
-void ClearWindow() {
-    FillCells(OutputWindow(), {' ', TextAttr()});
-    SetCursorPos({1, 1});
+void ClearWindow(ScreenContext& screen) {
+    FillCells(screen, OutputWindow(screen), {' ', TextAttr(screen)});
+    SetCursorPos(screen, {1, 1});
 }
 
 }  // namespace v2k

@@ -56,7 +56,7 @@ void ShowPointList(const FitPointList& points) {
     const TextWindow window({.x = 20, .y = 2, .width = 28, .height = 21});
     int line = 0;
     for (const FitPoint& point : points) {
-        WriteLine(PointLine(point));
+        WriteLine(TheScreen(), PointLine(point));
         if (++line >= kFirstPausedLine) WaitAnyKey();
     }
     WaitAnyKey();
@@ -65,7 +65,7 @@ void ShowPointList(const FitPointList& points) {
 void ShowCoefficients(const FitTerms& terms) {
     const TextWindow window({.x = 25, .y = 2, .width = 30, .height = 22});
     for (int power = kFitTermCount - 1; power >= 0; --power) {
-        Write(kNewLine + CoefficientLine(power, terms[power]));
+        Write(TheScreen(), kNewLine + CoefficientLine(power, terms[power]));
     }
     WaitAnyKey();
 }

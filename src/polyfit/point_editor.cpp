@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/input.h"
+#include "platform/screen_context.h"
 #include "polyfit/fit_chart.h"
 #include "toolkit/graphics_mode.h"
 #include "toolkit/message_box.h"
@@ -81,7 +82,7 @@ private:
         if (!done_) TogglePoint();
     }
 
-    static void MoveCursor(Point by) { SetMousePos(ReadMouseState().position + by); }
+    static void MoveCursor(Point by) { SetMousePos(TheScreen(), ReadMouseState().position + by); }
 
     /// Removes the points near the cursor, or adds one when there are none.
     void TogglePoint() {

@@ -19,7 +19,7 @@ constexpr int kSlowestSpeed = 200;
 void Show(const TextSlide& slide) {
     LeaveGraphicsMode();
     for (int cell = 0; cell < kColumns * kRows; ++cell) {
-        PutCell({cell % kColumns + 1, cell / kColumns + 1},
+        PutCell(TheScreen(), {cell % kColumns + 1, cell / kColumns + 1},
                 {slide.characters[cell], static_cast<Attribute>(slide.attributes[cell])});
     }
 }
@@ -81,7 +81,7 @@ private:
 }  // namespace
 
 std::optional<Failure> PlayScript(const Path& script) {
-    const PushedCursorShape cursor(CursorShape::Hidden);
+    const PushedCursorShape cursor(TheScreen(), CursorShape::Hidden);
     Pace pace;
     while (true) {
         // Read for every pass, so that a running show can be edited.

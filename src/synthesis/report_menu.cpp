@@ -13,7 +13,7 @@ namespace {
 void ShowReport(const CalculatedDrive& drive) {
     const TextWindow window({2, 2, 78, 22}, "Отчет"_cp);
     WriteLines(window, RegulatorReport(drive));
-    TextWindow::WriteWindowText(ToRow(22) + ToColumn(10) + kPressAnyKey);
+    TextWindow::WriteWindowText(TheScreen(), ToRow(22) + ToColumn(10) + kPressAnyKey);
     WaitAnyKey();
 }
 

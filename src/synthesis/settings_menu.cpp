@@ -14,7 +14,7 @@ void ShowTuningProgress() {
     constexpr Duration kGlance = std::chrono::milliseconds(500);
     const TextWindow window({.x = 20, .width = 20, .height = 1}, "Настраиваем..."_cp);
     Pause(kGlance);
-    Write(Text(19, kProgressMark));
+    Write(TheScreen(), Text(19, kProgressMark));
     Pause(kGlance);
 }
 
@@ -47,8 +47,8 @@ void ElementMenu(DriveData& drive, int& remembered) {
 }
 
 void WritePrompt(const TextWindow& window, TextView prompt) {
-    WriteAt(window.ToScreen({1, window.Interior().height}), prompt,
-            Colors(ForeOf(TextAttr()), kBlue));
+    WriteAt(TheScreen(), window.ToScreen({1, window.Interior().height}), prompt,
+            Colors(ForeOf(TextAttr(TheScreen())), kBlue));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace v2k::synthesis {
 
 void ClearDesktop() {
-    SetTextAttr(Colors(kLightGray, kBlue));
-    ClearWindow();
+    SetTextAttr(TheScreen(), Colors(kLightGray, kBlue));
+    ClearWindow(TheScreen());
 }
 
 int RefuseCommandLine(std::string_view program) {
@@ -29,7 +29,7 @@ WindowDef FittedTo(WindowDef def, const Lines& lines, int rowsBelow) {
 void WriteLines(const TextWindow& window, const Lines& lines) {
     int row = 0;
     for (const Text& line : lines) {
-        WriteAt(window.ToScreen({1, ++row}), line.substr(0, window.Interior().width));
+        WriteAt(TheScreen(), window.ToScreen({1, ++row}), line.substr(0, window.Interior().width));
     }
 }
 

@@ -34,16 +34,17 @@ DialogWindow::DialogWindow(const WindowDef& def, TextView title)
 void DialogWindow::OpenTextArea() const {
     Rect area = Interior();
     ++area.width;
-    SetOutputWindow(area);
+    SetOutputWindow(Screen(), area);
 }
 
 TextView DialogWindow::WriteDialogText(TextView text) {
-    for (text = WriteWindowText(text); !text.empty(); text = WriteWindowText(text)) {
+    for (text = WriteWindowText(Screen(), text); !text.empty();
+         text = WriteWindowText(Screen(), text)) {
         if (markup::Take(text, markup::kNextRow)) {
-            SetCursorPos({leftColumn_, CursorPos().y + 1});
+            SetCursorPos(Screen(), {leftColumn_, CursorPos(Screen()).y + 1});
             continue;
         }
-        leftColumn_ = CursorPos().x;
+        leftColumn_ = CursorPos(Screen()).x;
         if (markup::Take(text, markup::kItem)) {
             WriteMarkedItem(text);
         } else if (!markup::Take(text, markup::kMarkColumn)) {
@@ -63,10 +64,10 @@ void DialogWindow::WriteMarkedItem(TextView& text) {
 }
 
 int DialogWindow::AddItem(DialogItem item, TextView text) {
-    item.at = CursorPos();
+    item.at = CursorPos(Screen());
     item.width = static_cast<int>(text.size());
     ++itemCounter_;
-    WriteInto(OutputWindow(), Palette().item, text);
+    WriteInto(Screen(), OutputWindow(Screen()), Palette().item, text);
     return items_.Insert(std::move(item));
 }
 
@@ -78,27 +79,27 @@ void DialogWindow::AddButton(int number, TextView text) {
     const auto handler = [this](const InputEvent& arrival) { return HandleButtonItem(arrival); };
     current_ = AddItem({.number = number, .handler = handler}, text);
     DrawButtonShadow(CurrentItem().Cells(), true);
-    SetCursorPos(CurrentItem().at + Point{CurrentItem().width + 1, 0});
+    SetCursorPos(Screen(), CurrentItem().at + Point{CurrentItem().width + 1, 0});
 }
 
 void DialogWindow::DrawButtonShadow(Rect button, bool visible) const {
     const Color ground = BackOf(Palette().text);
     const Attribute colors = Colors(visible ? kBlack : ground, ground);
-    WriteAt(ToScreen({button.Right() + 1, button.y}), "▄"_cp, colors);
-    WriteAt(ToScreen({button.x + 1, button.y + 1}), Text(button.width, U'▀'_cp), colors);
+    WriteAt(Screen(), ToScreen({button.Right() + 1, button.y}), "▄"_cp, colors);
+    WriteAt(Screen(), ToScreen({button.x + 1, button.y + 1}), Text(button.width, U'▀'_cp), colors);
 }
 
 InputEvent DialogWindow::HandleButtonItem(const InputEvent& arrival) {
     if (arrival.kind != EventKind::OnItem) return ReadItemEvent();
     const Rect button = CurrentItem().Cells();
     const Point at = ToScreen(button.TopLeft());
-    const SavedRect face = SaveScreenRect(button.MovedTo(at));
+    const SavedRect face = SaveScreenRect(Screen(), button.MovedTo(at));
     DrawButtonShadow(button, false);
-    PutCell(at, {' ', Palette().text});
-    RestoreScreenRect(face, at + Point{1, 0});
+    PutCell(Screen(), at, {' ', Palette().text});
+    RestoreScreenRect(Screen(), face, at + Point{1, 0});
     InputEvent event = ReadItemEvent();
     while (event.kind == EventKind::Held) event = ReadItemEvent();
-    RestoreScreenRect(face, ToScreen(button.TopLeft()));
+    RestoreScreenRect(Screen(), face, ToScreen(button.TopLeft()));
     DrawButtonShadow(button, true);
     return event;
 }
@@ -118,7 +119,7 @@ InputEvent DialogWindow::MouseItemEvent(const InputEvent& event) const {
 }
 
 int DialogWindow::RunDialog(int initial) {
-    const PushedCursorShape shape(CursorShape::Hidden);
+    const PushedCursorShape shape(Screen(), CursorShape::Hidden);
     const StatusLine hint(DialogHint());
     StartOn(initial);
     for (InputEvent event;;) {
@@ -173,8 +174,8 @@ void DialogWindow::MoveTo(int index) {
 }
 
 void DialogWindow::PaintCurrentItem(Attribute colors) const {
-    FillAttribute(ToScreen(CurrentItem().at), CurrentItem().width, colors);
-    SetScreenCursor(ToScreen(CurrentItem().at));
+    FillAttribute(Screen(), ToScreen(CurrentItem().at), CurrentItem().width, colors);
+    SetScreenCursor(Screen(), ToScreen(CurrentItem().at));
 }
 
 }  // namespace v2k

@@ -38,7 +38,7 @@ std::optional<Path> ChooseFile(const Path& proposal) {
         kGrid, [&](std::optional<int> entry) { return browser.CellText(entry, kGrid.textWidth); },
         [&](std::optional<int> entry) {
             const Text line = entry ? FileInfoLine(browser.Entries()[*entry]) : Text();
-            WriteAt(window.ToScreen(kInfoLine), FitToWidth(line, kInfoWidth));
+            WriteAt(TheScreen(), window.ToScreen(kInfoLine), FitToWidth(line, kInfoWidth));
         });
     for (int item = kNameField;;) {
         name = browser.NameText();

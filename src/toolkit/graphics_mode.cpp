@@ -14,6 +14,6 @@ void LeaveGraphicsMode() {
 
 bool InGraphicsMode() { return CurrentVideoMode() != VideoMode::Cells; }
 
-void ClearScreen() { InGraphicsMode() ? ClearDevice() : ClearWindow(); }
+void ClearScreen() { InGraphicsMode() ? ClearDevice() : ClearWindow(TheScreen()); }
 
 }  // namespace v2k

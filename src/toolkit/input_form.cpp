@@ -78,8 +78,8 @@ void InputForm::DrawField(const DialogItem& item, const LineEditor& editor,
     const Point at = ToScreen(area.TopLeft());
     const Text frame = (editor.MoreToTheLeft() ? U'◀'_cp : ' ') + Blanks(area.width - 2) +
                        (editor.MoreToTheRight() ? U'▶'_cp : ' ');
-    WriteAt(at, frame, Palette().field);
-    WriteAt(at + Point{1, 0}, editor.Visible(), colors);
+    WriteAt(Screen(), at, frame, Palette().field);
+    WriteAt(Screen(), at + Point{1, 0}, editor.Visible(), colors);
 }
 
 /// It too shows that its text goes on: the head of a number is not that number.
@@ -93,13 +93,13 @@ void InputForm::DrawMarks() const {
         const int value = choices_.at(item.link).value;
         const bool radio = item.kind == ItemKind::Radio;
         const bool marked = radio ? value == item.number : value != 0;
-        WriteAt(ToScreen(MarkOf(item)), !marked ? " " : radio ? "*" : "X");
+        WriteAt(Screen(), ToScreen(MarkOf(item)), !marked ? " " : radio ? "*" : "X");
     }
 }
 
 InputEvent InputForm::HandleChoiceItem() {
-    const PushedCursorShape shape(CursorShape::Underline);
-    SetCursorPos(MarkOf(CurrentItem()));
+    const PushedCursorShape shape(Screen(), CursorShape::Underline);
+    SetCursorPos(Screen(), MarkOf(CurrentItem()));
     const InputEvent event = ReadItemEvent();
     const bool clicked = event.previous == EventKind::Released &&
                          event.kind != EventKind::Outside && event.item == CurrentIndex();
@@ -113,7 +113,7 @@ InputEvent InputForm::HandleChoiceItem() {
 }
 
 InputEvent InputForm::HandleFieldItem() {
-    const PushedCursorShape shape(CursorShape::Underline);
+    const PushedCursorShape shape(Screen(), CursorShape::Underline);
     LineEditor editor(fields_.at(CurrentItem().link));
     const InputEvent event = EditFieldText(editor);
     DrawRestingField(CurrentItem());
@@ -127,7 +127,7 @@ InputEvent InputForm::EditFieldText(LineEditor& editor) {
     std::optional<StatusLine> message;
     while (true) {
         DrawField(item, editor, editor.Untouched() ? Palette().untouchedField : Palette().field);
-        SetCursorPos(InputArea(item).TopLeft() + Point{1 + editor.Cursor(), 0});
+        SetCursorPos(Screen(), InputArea(item).TopLeft() + Point{1 + editor.Cursor(), 0});
         const InputEvent event = ReadItemEvent();
         message.reset();
         if (event.Is(key::Esc)) return event;

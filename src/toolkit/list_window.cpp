@@ -10,13 +10,13 @@ ListWindow::ListWindow(const WindowDef& def, TextView title)
 
 void ListWindow::SetupListWindow(ListGrid grid, RowFormatter format, InfoLineProc info) {
     grid_ = grid;
-    origin_ = CursorPos();
+    origin_ = CursorPos(Screen());
     format_ = std::move(format);
     info_ = std::move(info);
     firstCell_ = ItemCount();
     for (int cell = 0; cell < CellCount(); ++cell) {
         const Point at = origin_ + Point{cell / grid.rows * grid.stride, cell % grid.rows};
-        WriteAt(ToScreen(at), Blanks(grid.textWidth), Palette().item);
+        WriteAt(Screen(), ToScreen(at), Blanks(grid.textWidth), Palette().item);
         Items().Append({.at = at,
                         .width = grid.textWidth,
                         .number = kListCellNumber,
@@ -47,7 +47,7 @@ std::optional<int> ListWindow::RecordInCell(int cell) const {
 void ListWindow::ShowListFrom(int record) {
     firstShown_ = record;
     for (int cell = 0; cell < CellCount(); ++cell) {
-        WriteAt(ToScreen(Items()[firstCell_ + cell].at),
+        WriteAt(Screen(), ToScreen(Items()[firstCell_ + cell].at),
                 FitToWidth(format_(RecordInCell(cell)), grid_.textWidth));
     }
 }
@@ -73,8 +73,9 @@ int ListWindow::ThumbColumn() const {
 
 void ListWindow::DrawScrollBar() const {
     const Rect bar = ScrollBar();
-    WriteAt(bar.TopLeft(), "◀"_cp + Text(bar.width - 2, U'▒'_cp) + "▶"_cp, Palette().scrollBar);
-    WriteAt({ThumbColumn(), bar.y}, "■"_cp);
+    WriteAt(Screen(), bar.TopLeft(), "◀"_cp + Text(bar.width - 2, U'▒'_cp) + "▶"_cp,
+            Palette().scrollBar);
+    WriteAt(Screen(), {ThumbColumn(), bar.y}, "■"_cp);
 }
 
 InputEvent ListWindow::ReadItemEvent() {

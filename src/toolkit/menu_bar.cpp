@@ -116,7 +116,7 @@ void MenuBar::RunPullDown(const DialogWindow& parent, MenuNode& node) {
                       .colors = {.frame = Colors(kBlack, kCyan)}});
     int row = 0;
     for (MenuNode& child : node.children) {
-        SetCursorPos({1, ++row});
+        SetCursorPos(TheScreen(), {1, ++row});
         box.AddDialogItem(
             child.command,
             ' ' + PadRight(child.title, titles) + PadRight(child.keyLabel, labels + 1),

@@ -12,7 +12,8 @@ void ShowMessage(TextView text) {
     for (const Text& line : lines) width = std::max<int>(width, std::ssize(line));
     const int height = static_cast<int>(lines.size());
     DialogWindow box({.width = width + 2, .height = height + 3}, "Внимание"_cp);
-    for (int row = 0; row < height; ++row) WriteAt(box.ToScreen({2, row + 1}), lines[row]);
+    for (int row = 0; row < height; ++row)
+        WriteAt(TheScreen(), box.ToScreen({2, row + 1}), lines[row]);
     box.WriteDialogText(ToRow(height + 2) + ToColumn(width / 2) + Button(" OK "));
     box.RunDialog(1);
 }

@@ -60,14 +60,16 @@ void DrawStatusLine() {
     const StatusLineText& line = *toolkit.statusLine;
     Point at = kRow.TopLeft();
     for (const StatusLabel& label : line.labels) {
-        WriteAt(at, ' ' + label.label, kLabel);
+        WriteAt(TheScreen(), at, ' ' + label.label, kLabel);
         at.x += WidthOf(label);
     }
     if (!line.labels.empty()) --at.x;
-    WriteAt(at, line.text, kPlain);
+    WriteAt(TheScreen(), at, line.text, kPlain);
 }
 
-void ShowStatusText(TextView text) { WriteAt(kRow.TopLeft(), PadRight(text, kColumns), kPlain); }
+void ShowStatusText(TextView text) {
+    WriteAt(TheScreen(), kRow.TopLeft(), PadRight(text, kColumns), kPlain);
+}
 
 bool IsOnStatusLine(const InputEvent& event) {
     const ToolkitState& toolkit = TheToolkit();
@@ -81,12 +83,12 @@ InputEvent HandleStatusLineMouse(const InputEvent& event) {
         ForgetPress();
         return InputEvent::Of(hit->key);
     }
-    const SavedRect unlit = SaveScreenRect(kRow);
-    if (hit) FillAttribute(hit->cells.TopLeft(), hit->cells.width, kPressedLabel);
+    const SavedRect unlit = SaveScreenRect(TheScreen(), kRow);
+    if (hit) FillAttribute(TheScreen(), hit->cells.TopLeft(), hit->cells.width, kPressedLabel);
     const bool grabs =
         hit && event.kind == EventKind::Pressed && CurrentMouseManner() == MouseManner::Immediate;
     const InputEvent next = grabs ? KeyOnRelease(hit->key) : PollEvent(kNever).value();
-    RestoreScreenRect(unlit, kRow.TopLeft());
+    RestoreScreenRect(TheScreen(), unlit, kRow.TopLeft());
     return next;
 }
 

@@ -24,12 +24,12 @@ Rect Placed(const WindowDef& def, TextView title) {
     return interior;
 }
 
-void DrawFrame(Rect outline, TextView pieces, Attribute colors) {
+void DrawFrame(ScreenContext& screen, Rect outline, TextView pieces, Attribute colors) {
     const Text across(outline.width - 2, pieces[1]);
-    WriteAt(outline.TopLeft(), pieces[0] + across + pieces[2], colors);
-    FillCells({outline.x, outline.y + 1, 1, outline.height - 2}, {pieces[3], colors});
-    FillCells({outline.Right(), outline.y + 1, 1, outline.height - 2}, {pieces[3], colors});
-    WriteAt({outline.x, outline.Bottom()}, pieces[4] + across + pieces[5], colors);
+    WriteAt(screen, outline.TopLeft(), pieces[0] + across + pieces[2], colors);
+    FillCells(screen, {outline.x, outline.y + 1, 1, outline.height - 2}, {pieces[3], colors});
+    FillCells(screen, {outline.Right(), outline.y + 1, 1, outline.height - 2}, {pieces[3], colors});
+    WriteAt(screen, {outline.x, outline.Bottom()}, pieces[4] + across + pieces[5], colors);
 }
 
 Rect CloseBoxOf(Rect interior) { return {interior.x + 1, interior.y - 1, kCloseBox.size(), 1}; }
@@ -58,17 +58,21 @@ WindowDef WindowDef::WithDefaultColors(const WindowColors& defaults) const {
 }
 
 TextWindow::TextWindow(const WindowDef& def, TextView title)
-    : interior_(Placed(def, title)),
+    : screen_(TheScreen()),
+      outerCursor_(screen_),
+      outerWindow_(screen_),
+      outerColor_(screen_),
+      interior_(Placed(def, title)),
       frame_(def.frame),
       title_(title),
       colors_(def.colors.Or(kWindowColors)),
       below_(std::exchange(TheToolkit().topWindow, this)) {
     if (below_ != nullptr) below_->PaintWindowFrame(false);
-    covered_ = SaveScreenRect(Outline());
+    covered_ = SaveScreenRect(screen_, Outline());
     PaintWindowFrame(true);
-    SetOutputWindow(interior_);
-    SetTextAttr(colors_.text);
-    ClearWindow();
+    SetOutputWindow(screen_, interior_);
+    SetTextAttr(screen_, colors_.text);
+    ClearWindow(screen_);
 }
 
 TextWindow::~TextWindow() {
@@ -80,7 +84,7 @@ TextWindow::~TextWindow() {
 /// A window is dragged while its dialog's hint is shown, and opens and closes while it is not; so
 /// what it has saved of the bottom row may belong to another status line.
 void TextWindow::Uncover() const {
-    RestoreScreenRect(covered_, Outline().TopLeft());
+    RestoreScreenRect(screen_, covered_, Outline().TopLeft());
     if (dragged_ && Outline().Bottom() == kRows) DrawStatusLine();
 }
 
@@ -88,27 +92,28 @@ void TextWindow::PaintWindowFrame(bool active) const {
     if (!IsFramed()) return;
     active = active && frame_ == Frame::Titled;
     const Attribute colors = active ? colors_.frame : Colors(kBlack, BackOf(colors_.frame));
-    DrawFrame(Outline(), active ? kDoubleFrame : kSingleFrame, colors);
-    if (active) WriteAt(CloseBoxOf(interior_).TopLeft(), kCloseBox);
+    DrawFrame(screen_, Outline(), active ? kDoubleFrame : kSingleFrame, colors);
+    if (active) WriteAt(screen_, CloseBoxOf(interior_).TopLeft(), kCloseBox);
     const int indent = (interior_.width - std::ssize(title_)) / 2;
-    if (frame_ == Frame::Titled) WriteAt(ToScreen({1 + indent, 0}), title_);
+    if (frame_ == Frame::Titled) WriteAt(screen_, ToScreen({1 + indent, 0}), title_);
 }
 
-TextView TextWindow::WriteWindowText(TextView text) {
-    for (Write(markup::TakeLabel(text)); !text.empty(); Write(markup::TakeLabel(text))) {
+TextView TextWindow::WriteWindowText(ScreenContext& screen, TextView text) {
+    for (Write(screen, markup::TakeLabel(text)); !text.empty();
+         Write(screen, markup::TakeLabel(text))) {
         const char code = text.front();
         if (code == '\n' || code == '\r' || code == markup::kSkip) {
-            if (code != markup::kSkip) Write(text.substr(0, 1));
+            if (code != markup::kSkip) Write(screen, text.substr(0, 1));
             text.remove_prefix(1);
             continue;
         }
         if (text.size() < 2) break;
         const int number = static_cast<std::uint8_t>(text[1]);
-        const Point at = CursorPos();
+        const Point at = CursorPos(screen);
         switch (code) {
-            case markup::kRowsUp: SetCursorPos({at.x, at.y - number}); break;
-            case markup::kToColumn: SetCursorPos({number, at.y}); break;
-            case markup::kToRow: SetCursorPos({at.x, number}); break;
+            case markup::kRowsUp: SetCursorPos(screen, {at.x, at.y - number}); break;
+            case markup::kToColumn: SetCursorPos(screen, {number, at.y}); break;
+            case markup::kToRow: SetCursorPos(screen, {at.x, number}); break;
             default: return text;
         }
         text.remove_prefix(2);
@@ -128,19 +133,19 @@ InputEvent TextWindow::ReadWindowEvent() {
 
 InputEvent TextWindow::PressCloseBox(InputEvent event) const {
     const Rect box = CloseBoxOf(interior_);
-    const SavedRect unpressed = SaveScreenRect(box);
-    WriteAt({box.x + 1, box.y}, "☼"_cp);
+    const SavedRect unpressed = SaveScreenRect(screen_, box);
+    WriteAt(screen_, {box.x + 1, box.y}, "☼"_cp);
     do {
         event = WaitEvent();
     } while (event.IsRawMouse() && !event.EndsClick() && box.Contains(event.cell));
-    RestoreScreenRect(unpressed, box.TopLeft());
+    RestoreScreenRect(screen_, unpressed, box.TopLeft());
     if (event.kind == EventKind::Key) return event;
     return box.Contains(event.cell) ? InputEvent::Of(key::Esc) : InputEvent{};
 }
 
 InputEvent TextWindow::Drag(Point grip) {
-    const PushedCursorShape shape(CursorShape::Hidden);
-    const PushedMouseRange range(DragRange(Outline(), grip));
+    const PushedCursorShape shape(screen_, CursorShape::Hidden);
+    const PushedMouseRange range(screen_, DragRange(Outline(), grip));
     PaintWindowFrame(false);
     InputEvent event = WaitEvent();
     for (; event.kind == EventKind::Moved || event.kind == EventKind::Held; event = WaitEvent()) {
@@ -153,15 +158,15 @@ InputEvent TextWindow::Drag(Point grip) {
 
 void TextWindow::MoveBy(Point distance) {
     dragged_ = true;
-    const SavedRect picture = SaveScreenRect(Outline());
+    const SavedRect picture = SaveScreenRect(screen_, Outline());
     Uncover();
     interior_ = interior_.MovedTo(interior_.TopLeft() + distance);
-    covered_ = SaveScreenRect(Outline());
-    RestoreScreenRect(picture, Outline().TopLeft());
+    covered_ = SaveScreenRect(screen_, Outline());
+    RestoreScreenRect(screen_, picture, Outline().TopLeft());
 
-    const Point cursor = CursorPos();
-    SetOutputWindow(OutputWindow().MovedTo(interior_.TopLeft()));
-    SetCursorPos(cursor);
+    const Point cursor = CursorPos(screen_);
+    SetOutputWindow(screen_, OutputWindow(screen_).MovedTo(interior_.TopLeft()));
+    SetCursorPos(screen_, cursor);
 }
 
 }  // namespace v2k

@@ -49,7 +49,7 @@ public:
 
     /// Writes at the cursor, obeying the cursor moves of the markup. Returns the rest of the text
     /// from the first control byte that means nothing to a window.
-    static TextView WriteWindowText(TextView text);
+    static TextView WriteWindowText(ScreenContext& screen, TextView text);
 
     /// The next event. The close box gives Esc, the top of the frame drags the window, and the
     /// mouse beyond the frame is Outside.
@@ -60,6 +60,7 @@ public:
     Point ToScreen(Point at) const { return at + interior_.TopLeft() - Point{1, 1}; }
 
 protected:
+    ScreenContext& Screen() const { return screen_; }
     const WindowColors& Palette() const { return colors_; }
     bool IsFramed() const { return frame_ != Frame::None; }
 
@@ -71,6 +72,8 @@ private:
     InputEvent Drag(Point grip);
     void MoveBy(Point distance);
 
+    /// The program's screen, on which the window opened.
+    ScreenContext& screen_;
     // Destroyed in reverse: the cursor must come back after the output window.
     SavedCursor outerCursor_;
     PushedWindow outerWindow_;

@@ -16,15 +16,15 @@ namespace {
 
 void ShowText() {
     SetVideoMode(VideoMode::Cells);
-    FillCells(kWholeScreen, {' ', Colors(kWhite, kBlue)});
-    WriteAt({3, 2}, "╔═ Проверка консоли ═╗ ─╨─╥─╫─ ≈"_cp);
+    FillCells(TheScreen(), kWholeScreen, {' ', Colors(kWhite, kBlue)});
+    WriteAt(TheScreen(), {3, 2}, "╔═ Проверка консоли ═╗ ─╨─╥─╫─ ≈"_cp);
     for (int color = 0; color < 16; ++color) {
-        WriteAt({1 + 5 * color, 4}, " Яя  "_cp, color << 4 | (15 - color));
+        WriteAt(TheScreen(), {1 + 5 * color, 4}, " Яя  "_cp, color << 4 | (15 - color));
     }
-    WriteAt({kColumns - 3, kRows}, "угол"_cp);
-    LoadJunctionGlyphs();
-    SetScreenCursor({1, 6});
-    SetTextAttr(Colors(kYellow, kBlue));
+    WriteAt(TheScreen(), {kColumns - 3, kRows}, "угол"_cp);
+    LoadJunctionGlyphs(TheScreen());
+    SetScreenCursor(TheScreen(), {1, 6});
+    SetTextAttr(TheScreen(), Colors(kYellow, kBlue));
 }
 
 /// A step response over a grid.
@@ -57,9 +57,9 @@ void ShowGraph() {
 
 void ShowGraphAmongText() {
     SetVideoMode(VideoMode::Cga640x200);
-    WriteLine("1.5 s^2 + 2 s + 10 = 0\r\n-0.67+-j2.49"_cp);
+    WriteLine(TheScreen(), "1.5 s^2 + 2 s + 10 = 0\r\n-0.67+-j2.49"_cp);
     DrawChart({200, 20, 430, 150});
-    WriteAt({1, 24}, " Ф2-Изменить данные  Ф5-Печать корней  Ф10-Выход "_cp);
+    WriteAt(TheScreen(), {1, 24}, " Ф2-Изменить данные  Ф5-Печать корней  Ф10-Выход "_cp);
 }
 
 void PrintPage() {
@@ -89,7 +89,7 @@ void Obey(Key key) {
     if (key == key::F4) ShowText();
     if (key == key::F5) PrintPage();
     if (key == key::F6 && ExecuteProgram(ProgramDirectory() / "console_demo", {})) ShowText();
-    if (key == key::Right) SetMousePos(ReadMouseState().position + Point{16, 0});
+    if (key == key::Right) SetMousePos(TheScreen(), ReadMouseState().position + Point{16, 0});
 }
 
 /// What it got is written on the screen, and at the end to the standard output.
@@ -99,9 +99,9 @@ int DemoMain(const Arguments& /*arguments*/) {
     for (Input input; (input = ReadInput().value()).key != key::F10;) {
         log += Describe(input);
         if (CurrentVideoMode() == VideoMode::Cells) {
-            Write(Describe(input));
+            Write(TheScreen(), Describe(input));
         } else {
-            WriteAt({60, 1}, PadRight(Describe(input), 12));
+            WriteAt(TheScreen(), {60, 1}, PadRight(Describe(input), 12));
         }
         if (input.key) Obey(*input.key);
     }

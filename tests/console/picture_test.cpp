@@ -107,9 +107,9 @@ TEST(TerminalPicture, ALabelThatMustMoveJoinsNoLineOfText) {
 TEST(TerminalPicture, CellTextOnAGraphStaysContiguousAtAnySize) {
     const Frame frame = Drawn(VideoMode::Cga640x200, [] {
         OutTextXY({330, 88}, "77");
-        WriteAt({1, 24}, "Ф2-Изменить данные   Ф10-Выход"_cp);
-        WriteAt({41, 11}, "╔════╗"_cp);
-        WriteAt({41, 12}, "║ Да ║"_cp);
+        WriteAt(TheScreen(), {1, 24}, "Ф2-Изменить данные   Ф10-Выход"_cp);
+        WriteAt(TheScreen(), {41, 11}, "╔════╗"_cp);
+        WriteAt(TheScreen(), {41, 12}, "║ Да ║"_cp);
     });
     for (const Size size : {kSmallest, Size{81, 26}, Size{211, 57}}) {
         const Tiles tiles = LayOutFrame(frame, size);

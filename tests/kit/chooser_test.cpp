@@ -8,7 +8,7 @@ namespace {
 constexpr Point kFirstCell = {22, 9};
 
 int ReportChosenFile() {
-    kit::DirectVideoScreen screen;
+    kit::DirectVideoScreen screen(TheScreen());
     const auto file = kit::FrameChooseFile(screen, "*.prf");
     ReportLine(file ? file->lexically_relative(CurrentDirectory()).native() : "none");
     return 0;

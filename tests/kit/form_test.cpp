@@ -15,7 +15,7 @@ int RunSampleForm() {
     Real48 precise = 3.14159265;
     bool flag = false;
     Text name = "abcdefghij";
-    DirectVideoScreen screen;
+    DirectVideoScreen screen(TheScreen());
     FormWindow form(screen, {2, 2, 20, 6});
     form.AddRadioGroup({"P", "PID"}, mode);
     form.WindowGotoXY(1, 3);
@@ -88,7 +88,7 @@ TEST(KitForm, KeepsTheMarkerThatTwoFieldsShare) {
     Running form([] {
         Text left = "12345";
         Text right = "6";
-        DirectVideoScreen screen;
+        DirectVideoScreen screen(TheScreen());
         FormWindow window(screen, {2, 2, 20, 2});
         window.AddInputField("Left", left, {.column = 1, .row = 1, .width = 3});
         window.AddInputField("Right", right, {.column = 1, .row = 1, .width = 3});

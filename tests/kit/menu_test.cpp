@@ -9,7 +9,7 @@ using namespace kit;
 
 /// Reports the command of each run.
 int RunSampleMenu() {
-    DirectVideoScreen screen;
+    DirectVideoScreen screen(TheScreen());
     screen.MoveCursor({1, 25});
     screen.PutString("bottom");
     MenuBar menu(
@@ -67,7 +67,7 @@ TEST(KitMenu, ShowsBoxesWithKeyLabelsAndHelp) {
 
 TEST(KitMenu, MovesABoxInFromTheRightEdge) {
     Running program([] {
-        DirectVideoScreen screen;
+        DirectVideoScreen screen(TheScreen());
         const Text wide(50, 'x');
         return MenuBar(screen, {30, 1}, {SubMenu("A", "", {MenuItem(wide, 1, "")})}, {})
             .RunMenuBar();

@@ -24,7 +24,7 @@ TEST(KitWindow, IsCentredWhereItDoesNotFit) {
 
 TEST(KitWindow, DrawsFrameTitleAndShadowAndLeavesNoTrace) {
     Running program([] {
-        DirectVideoScreen screen;
+        DirectVideoScreen screen(TheScreen());
         screen.SetColors(Colors(kYellow, kBlue));
         screen.Clear();
         screen.MoveCursor({78, 3});
@@ -61,7 +61,7 @@ e│          │█
 
 /// Row 3 has the items 1 and 2, row 4 the items 3, 4 and 5; they are added out of order.
 int RunSampleRing() {
-    DirectVideoScreen screen;
+    DirectVideoScreen screen(TheScreen());
     ItemWindow window(screen, {2, 2, 40, 5}, std::nullopt);
     const std::pair<Point, int> items[] = {
         {{15, 4}, 4}, {{20, 3}, 2}, {{5, 3}, 1}, {{28, 4}, 5}, {{3, 4}, 3}};
@@ -87,7 +87,7 @@ TEST(ItemRing, MovesInReadingOrderAndKeepsItsColumn) {
 
 TEST(HotKeys, TheNewestRunsAndNoneNests) {
     Running program([] {
-        DirectVideoScreen screen;
+        DirectVideoScreen screen(TheScreen());
         screen.RegisterHotKey(F2, [] { ReportLine("old"); });
         screen.RegisterHotKey(F2,
                               [&] { ReportLine(screen.GetKeyDispatched() == F2 ? "new" : "?"); });
@@ -102,7 +102,7 @@ TEST(HotKeys, TheNewestRunsAndNoneNests) {
 
 TEST(ColumnList, NeverCoversOrCutsALine) {
     Running program([] {
-        DirectVideoScreen screen;
+        DirectVideoScreen screen(TheScreen());
         ColumnList list(screen, "head", 25);
         list.PutListLine(Text(26, 'w'));
         for (int line = 2; line <= 47; ++line) list.PutListLine(std::to_string(line));
@@ -118,7 +118,7 @@ TEST(ColumnList, NeverCoversOrCutsALine) {
 
 TEST(RetryBox, AnswersWithTheHighlightedButton) {
     const auto ask = [] {
-        DirectVideoScreen screen;
+        DirectVideoScreen screen(TheScreen());
         return AskToRetryPrinting(screen) ? 1 : 0;
     };
     Running retried(ask);

@@ -12,9 +12,9 @@ using namespace std::string_literals;
 
 TEST(TextScreen, RunningTextWrapsAndScrollsInsideItsWindow) {
     const Screenshot screen = Drawn([] {
-        WriteAt({79, 25}, "clipped");
-        SetOutputWindow({2, 2, 3, 2});
-        Write("lost\rabcdX\be");
+        WriteAt(TheScreen(), {79, 25}, "clipped");
+        SetOutputWindow(TheScreen(), {2, 2, 3, 2});
+        Write(TheScreen(), "lost\rabcdX\be");
     });
     EXPECT_EQ(screen.Picture({1, 1, 5, 4}), "\n abc\n de\n\n");
     EXPECT_EQ(screen.Cursor(), (Point{4, 3}));
@@ -23,7 +23,8 @@ TEST(TextScreen, RunningTextWrapsAndScrollsInsideItsWindow) {
 
 TEST(TextScreen, AnsiSequencesSetColoursAndMoveTheCursor) {
     const Screenshot screen = Drawn([] {
-        WriteAnsi("gone\033[41m\033[2J\033[1m\033[33m\033[44mab\033[sXY\033[u\033[0mcc\033[Dd");
+        WriteAnsi(TheScreen(),
+                  "gone\033[41m\033[2J\033[1m\033[33m\033[44mab\033[sXY\033[u\033[0mcc\033[Dd");
     });
     EXPECT_EQ(screen.Row(1), "abcd");
     EXPECT_EQ(screen.ColorsOf("ab"), 0x1E);

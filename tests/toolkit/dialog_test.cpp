@@ -7,7 +7,7 @@ namespace v2k::test {
 namespace {
 
 int AskYesNo() {
-    FillCells(kWholeScreen, {'.'});
+    FillCells(TheScreen(), kWholeScreen, {'.'});
     DialogWindow dialog({.x = 5, .y = 3, .width = 18, .height = 3}, "Вопрос"_cp);
     dialog.WriteDialogText("Точно?\r\n "_cp + Button(" Да "_cp) + "  " + Button(" Нет "_cp));
     return dialog.RunDialog(0);
@@ -112,12 +112,12 @@ TEST(Window, LeavesNoScrapOfAnotherStatusLineAfterADrag) {
 TEST(Window, IsCentredAndInactiveUnderAnother) {
     Running windows([] {
         const TextWindow below({.width = 30, .height = 5}, "A");
-        Write("one");
+        Write(TheScreen(), "one");
         {
             const TextWindow above({.x = 2, .y = 2, .width = 3, .height = 1}, "Long title");
             WaitAnyKey();
         }
-        Write(" two");
+        Write(TheScreen(), " two");
         return static_cast<int>(WaitKey());
     });
     EXPECT_EQ(windows.Screen().Row(1), "╔Long title╗");

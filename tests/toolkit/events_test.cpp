@@ -10,7 +10,7 @@ namespace v2k::test {
 namespace {
 
 int ListEventKinds() {
-    while (true) Write(std::to_string(static_cast<int>(WaitEvent().kind)) + ' ');
+    while (true) Write(TheScreen(), std::to_string(static_cast<int>(WaitEvent().kind)) + ' ');
 }
 
 TEST(ProgramContext, EachProgramStartsWithTheToolkitAndTheScreenAfresh) {
@@ -18,14 +18,14 @@ TEST(ProgramContext, EachProgramStartsWithTheToolkitAndTheScreenAfresh) {
         const Drawing first;
         SetMouseManner(MouseManner::Immediate);
         SetMoveTime(kTick);
-        SetOutputWindow({2, 2, 5, 5});
-        SetTextAttr(Colors(kYellow, kBlue));
+        SetOutputWindow(TheScreen(), {2, 2, 5, 5});
+        SetTextAttr(TheScreen(), Colors(kYellow, kBlue));
     }
     const Drawing second;
     EXPECT_EQ(CurrentMouseManner(), MouseManner::Timed);
     EXPECT_EQ(MoveTime(), 4 * kTick);
-    EXPECT_EQ(OutputWindow(), kWholeScreen);
-    EXPECT_EQ(TextAttr(), Colors(kLightGray, kBlack));
+    EXPECT_EQ(OutputWindow(TheScreen()), kWholeScreen);
+    EXPECT_EQ(TextAttr(TheScreen()), Colors(kLightGray, kBlack));
 }
 
 TEST(Events, AHeldButtonIsPressedHeldMovedAndReleased) {
@@ -84,7 +84,7 @@ TEST(Events, AnImmediateMouseActsOnThePressAndHoldsOnToALabel) {
 TEST(StatusLine, ALabelLightsUpWhilePressedAndGivesItsKeyOnce) {
     Running program([]() -> int {
         const StatusLine line({{{F3, "Ф3 Раз"_cp}, {Esc, "Esc"_cp}}, " Выход"_cp});
-        while (true) Write(std::to_string(WaitKey()) + ' ');
+        while (true) Write(TheScreen(), std::to_string(WaitKey()) + ' ');
     });
     EXPECT_EQ(program.Screen().Row(25), " Ф3 Раз  Esc Выход");
     EXPECT_EQ(program.Screen().ColorsOf("Esc"), 0x74);

@@ -10,8 +10,8 @@ int RunSampleMenu() {
                   {"File", "", {{"Read", " reads"}, {"Write", "", {}, "F2"}, {"Text"}}},
                   {"Table", "", {{"Main"}, {"More", "", {{"Deep"}}}}},
                   {"Exit"}});
-    SetCursorPos({1, 20});
-    while (true) Write(std::to_string(menu.RunMainMenu()) + ' ');
+    SetCursorPos(TheScreen(), {1, 20});
+    while (true) Write(TheScreen(), std::to_string(menu.RunMainMenu()) + ' ');
 }
 
 TEST(Menu, KeysChooseAndTheMenuRemembersWhereItWas) {
