@@ -67,8 +67,8 @@ public:
     void ShowText() { Press("\033OS", "угол"); }
 
 private:
-    void Press(BytesView key, const std::string& awaited) const {
-        terminal_.Write(key);
+    void Press(std::string_view key, const std::string& awaited) const {
+        terminal_.Write(Utf8BytesOf(key));
         std::array<char, 4096> buffer{};
         for (std::string seen; seen.find(awaited) == std::string::npos;) {
             pollfd source = {terminal_.Number(), POLLIN};

@@ -114,8 +114,9 @@ void PeakMemory(benchmark::State& state) {
     };
     const TempDir dir;
     dir.Put("lag.prf", Bytes(24, '\x81'));
-    dir.Put("show.pos", "   0   1   9\r\n");
-    const Bytes strip = PadRight(Bytes{'\x7F', 2, '\x9F', 0}, 51206);
+    dir.Put("show.pos", "   0   1   9\r\n"_bytes);
+    Bytes strip = {'\x7F', 2, '\x9F', 0};
+    strip.resize(51206, ' ');
     dir.Put("show.grf", strip + strip + strip);
     for ([[maybe_unused]] auto step : state) {
         for (const auto& [name, arguments, keys] : uses) {

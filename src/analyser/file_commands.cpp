@@ -44,7 +44,7 @@ void ExportSchemeText(const SchemeDocument& scheme) {
         return ShowFailure("Текст получает имя схемы. Сначала запишите схему в файл .ctc."_cp);
     }
     const Path file = TextFileOf(scheme.file);
-    if (const auto error = WriteFile(file, SchemeText(SchemePicture(scheme.grid)))) {
+    if (const auto error = WriteFile(file, BytesFromText(SchemeText(SchemePicture(scheme.grid))))) {
         ShowFailure(WriteFailureText(file, error));
     }
 }

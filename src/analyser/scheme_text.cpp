@@ -48,18 +48,18 @@ std::vector<Text> WrittenRows(const std::vector<Text>& picture) {
 
 /// The head goes over the row twice: with the bit image, and with the printer's own characters.
 Bytes PrintSchemeLine(Text row) {
-    Bytes image = "\033K";
+    Bytes image(BytesView("\033K"_bytes));
     AppendWord(image, kGlyphWidth * static_cast<int>(row.size()));
     for (char& character : row) {
         const auto* glyph = std::ranges::find(kGlyphs, character, &PrinterGlyph::character);
         if (glyph == std::end(kGlyphs)) {
             image.append(kGlyphWidth, '\0');
         } else {
-            image.append(glyph->columns.begin(), glyph->columns.end());
+            for (const std::uint8_t column : glyph->columns) AppendByte(image, column);
             character = ' ';
         }
     }
-    return image + '\r' + row + kNewLine;
+    return std::move(image += '\r').append(BytesOf(row + kNewLine));
 }
 
 Text PrintedCoefficient(char name, int power, Real48 value) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/code_page.h"
 
 namespace v2k {
@@ -58,6 +59,16 @@ std::string ToUtf8(TextView text);
 Text FromUtf8(std::string_view utf8);
 /// Empty when the code page lacks one of the characters.
 std::optional<Text> FromUtf8Exactly(std::string_view utf8);
+
+// A text file holds code page 866: its bytes become a text, and a text its bytes, without a copy.
+inline Bytes BytesFromText(Text text) {
+    Bytes bytes;
+    bytes.bytes_ = std::move(text);
+    return bytes;
+}
+inline Text TextFromBytes(Bytes bytes) { return std::move(bytes.bytes_); }
+inline BytesView BytesOf(TextView text) { return {text.data(), text.size()}; }
+inline TextView TextOf(BytesView bytes) { return {bytes.data(), bytes.size()}; }
 
 /// No blanks for a count below 1.
 Text Blanks(int count);

@@ -57,21 +57,21 @@ int DrawRootPlane(kit::Screen& screen, const Sweep& sweep) {
 bool PrintRoots(Printer& printer, const Sweep& sweep) {
     const bool cancelledBefore = printer.settings.cancelled;
     if (!sweep.Input().DependsOnX()) {
-        PrinterSend(kNewLine);
+        PrinterSend(kLineEnd);
         for (const Text& line : WritePolynomial(sweep.LatestPolynomial())) {
             printer.PrintText(line + kNewLine);
         }
     }
     const bool told = printer.settings.cancelled != cancelledBefore;
     for (int step = 0; step < sweep.StepsDone(); ++step) {
-        if (PrinterSend(PrintoutText(sweep, step)) != 0) return told;
+        if (PrinterSend(BytesOf(PrintoutText(sweep, step))) != 0) return told;
     }
     return true;
 }
 
 /// The pixels of one text row as a double-density bit image: a byte a column, the top in bit 7.
 Bytes CgaBand(int row) {
-    Bytes band = "\033Y";
+    Bytes band(BytesView("\033Y"_bytes));
     AppendWord(band, kScreen.width);
     for (int x = 0; x < kScreen.width; ++x) {
         int pins = 0;
@@ -86,8 +86,10 @@ Bytes CgaBand(int row) {
 /// The rows between the polynomial and the keys. False when the printer has failed.
 bool PrintGraph(const Printer& printer, int polynomialRows) {
     Bytes picture = LineSpacing(kBandHeight);
-    for (int row = polynomialRows + 1; row < kKeysRow; ++row) picture += kNewLine + CgaBand(row);
-    return PrinterSend(picture + LineSpacing(printer.settings.lineHeight) + kNewLine) == 0;
+    for (int row = polynomialRows + 1; row < kKeysRow; ++row)
+        picture.append(kLineEnd).append(CgaBand(row));
+    picture.append(LineSpacing(printer.settings.lineHeight)).append(kLineEnd);
+    return PrinterSend(picture) == 0;
 }
 
 AfterGraph RunGraph(kit::Screen& screen, Printer& printer, const Sweep& sweep) {

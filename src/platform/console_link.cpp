@@ -117,7 +117,7 @@ bool ConsoleLink::Receive(Bytes& printed) const {
         // A reset only says that the other side left rings unread; its packets are still to come.
         if (size < 0 && errno == ECONNRESET) continue;
         if (size <= 0) return size < 0 && (errno == EAGAIN || errno == EINTR);
-        printed.append(packet.data() + 1, size - 1);
+        printed.append(BytesView(packet.data() + 1, size - 1));
     }
 }
 

@@ -69,7 +69,8 @@ bool HoldsAlready(const Path& path, BytesView bytes) {
     if ((status.st_mode & 0222) == 0 || std::cmp_not_equal(status.st_size, bytes.size()))
         return false;
     Bytes held(bytes.size(), '\0');
-    return pread(file.Number(), held.data(), held.size(), 0) == std::ssize(held) && held == bytes;
+    return pread(file.Number(), held.data(), held.size(), 0) == std::ssize(held) &&
+           BytesView(held) == bytes;
 }
 
 std::optional<DirEntry> Describe(const Path& path) {

@@ -87,7 +87,7 @@ Result<SlideScript, Failure> ReadScript(const Path& script) {
     const auto text = ReadFile(script, kLongestScript + 1);
     if (!text) return Worded("Сценарий", Unreadable(script, text.Error()));
     if (text->size() > kLongestScript) return Worded(NameOf(script), {"сценарий слишком велик"});
-    SlideScript lines = ParseScript(*text);
+    SlideScript lines = ParseScript(TextOf(*text));
     if (lines.empty()) return Worded(NameOf(script), {"в сценарии нет кадров"});
     return lines;
 }

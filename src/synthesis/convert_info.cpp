@@ -19,7 +19,7 @@ int Convert(const Path& source, const Path& target) {
     if (!utf8) return Fail(source, 0, utf8.Error().message());
     Text converted;
     int count = 0;
-    for (const std::string& line : SplitLines(*utf8)) {
+    for (const std::string& line : SplitLines(Utf8Of(*utf8))) {
         ++count;
         const auto text = FromUtf8Exactly(line);
         if (!text) return Fail(source, count, "a character that code page 866 lacks");
@@ -27,7 +27,7 @@ int Convert(const Path& source, const Path& target) {
         converted += *text + kNewLine;
     }
     if (count != kInfoPages * kInfoPageLines) return Fail(source, count, "not four full pages");
-    const auto error = WriteFile(target, converted, Durability::Scratch);
+    const auto error = WriteFile(target, BytesOf(converted), Durability::Scratch);
     return error ? Fail(target, 0, error.message()) : 0;
 }
 

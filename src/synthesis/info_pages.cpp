@@ -31,7 +31,7 @@ void ShowInfoText(const Path& fileName, int firstPage) {
         return ShowMessage("Не удалось прочитать справку "_cp + TextFromPath(fileName) +
                            ".\nЭтот файл должен лежать рядом с программой."_cp);
     }
-    const Lines text = SplitLines(*bytes);
+    const Lines text = SplitLines(TextOf(*bytes));
     for (int page = firstPage; page < kInfoPages; ++page) {
         if (!ShowPage(text, page) || (page + 1) * kInfoPageLines >= std::ssize(text)) return;
     }

@@ -19,7 +19,7 @@ void ShowReport(const CalculatedDrive& drive) {
 
 void SaveReport(const CalculatedDrive& drive) {
     if (const auto file = ChooseFile(StartDirectory() / "*.txt")) {
-        Written(*file, WriteFile(*file, FullReport(drive)));
+        Written(*file, WriteFile(*file, BytesFromText(FullReport(drive))));
     }
 }
 

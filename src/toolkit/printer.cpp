@@ -58,14 +58,16 @@ Bytes Band(Rect region, const Scale& across, const Scale& down, int firstRow) {
         }
         AppendByte(band, pins);
     }
-    return band + kNewLine;
+    return std::move(band) + kLineEnd;
 }
 
 }  // namespace
 
 Bytes LineSpacing(int height) { return Escape('A') + static_cast<char>(height); }
 
-void Printer::PrintText(TextView text) {
+void Printer::PrintText(TextView text) { PrintText(BytesOf(text)); }
+
+void Printer::PrintText(BytesView text) {
     while (!settings.cancelled) {
         text.remove_prefix(text.size() - PrinterSend(text));
         if (text.empty()) return;
@@ -76,9 +78,9 @@ void Printer::PrintText(TextView text) {
 bool Printer::PrinterSetup() {
     constexpr char kCyrillicCharacters = 0x0F;
     Bytes setup =
-        kNewLine + ModeSequence(settings.mode) + Escape(settings.doubleStrike ? 'G' : 'H');
+        kLineEnd + ModeSequence(settings.mode) + Escape(settings.doubleStrike ? 'G' : 'H');
     if (std::exchange(settings.proportional, false)) setup += Escape('P');
-    setup += Escape('R') + kCyrillicCharacters + LineSpacing(settings.lineHeight);
+    setup.append(Escape('R') + kCyrillicCharacters).append(LineSpacing(settings.lineHeight));
     return PrinterSend(setup) == 0;
 }
 

@@ -34,6 +34,8 @@ public:
     explicit Printer(std::function<bool()> askToRetry) : askToRetry_(std::move(askToRetry)) {}
 
     void PrintText(TextView text);
+    /// A printout that is more than text: bit images or control codes.
+    void PrintText(BytesView text);
 
     // These neither ask nor heed `cancelled`; false says that the printer did not take it all.
 

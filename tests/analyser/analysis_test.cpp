@@ -74,7 +74,7 @@ TEST_F(AutomaticRun, TellsOfAnOrderThatNoFileHolds) {
     dir.Put("y.prf", FunctionBytes({1}, {1}));
     Launch();
     EXPECT_THAT(Screen(), Shows("выхода Y равен 20"));
-    EXPECT_EQ(dir.Get("y.prf"), "");
+    EXPECT_EQ(dir.Get("y.prf"), ""_bytes);
 }
 
 TEST_F(Analysis, ShowsTheFormTheFormulaAndTheCoefficients) {
@@ -89,10 +89,10 @@ TEST_F(Analysis, ShowsTheFormTheFormulaAndTheCoefficients) {
     EXPECT_THAT(Screen(), Not(Shows("Ряд верен")));
     lodvin->Press({Space, Enter, 'p'});
     EXPECT_THAT(Screen(), Shows("b(0)=  2          a(0)=  2"));
-    EXPECT_THAT(ToUtf8(lodvin->Printed()), EndsWith("Передаточная Y\r\n"
-                                                    " Числитель   Знаменатель\r\n"
-                                                    "b[1]        0 a[1]        1\r\n"
-                                                    "b[0]        2 a[0]        2\r\n"));
+    EXPECT_THAT(ToUtf8(TextOf(lodvin->Printed())), EndsWith("Передаточная Y\r\n"
+                                                            " Числитель   Знаменатель\r\n"
+                                                            "b[1]        0 a[1]        1\r\n"
+                                                            "b[0]        2 a[0]        2\r\n"));
     lodvin->Press({Space, Esc});
     EXPECT_FALSE(dir.Has("y.prf"));
 }
@@ -150,7 +150,7 @@ TEST_F(Analysis, AResultNameIsPartOfTheScheme) {
 }
 
 TEST_F(Analysis, WritesAResultOfABareNameInTheCurrentDirectory) {
-    dir.Put("y.prf", "beside the scheme");
+    dir.Put("y.prf", "beside the scheme"_bytes);
     const Path work = dir / "work";
     std::filesystem::create_directory(work);
     lodvin.emplace("Lodvin", Launch{{(dir / "LOOP").string(), "2"}, work});
@@ -158,17 +158,17 @@ TEST_F(Analysis, WritesAResultOfABareNameInTheCurrentDirectory) {
     Analyse();
     lodvin->Press({Up, Enter});
     EXPECT_EQ(dir.Get("work/y.prf"), FunctionBytes({2}, {2, 1}));
-    EXPECT_EQ(dir.Get("y.prf"), "beside the scheme");
+    EXPECT_EQ(dir.Get("y.prf"), "beside the scheme"_bytes);
 }
 
 TEST_F(Analysis, ReportsAFullDiskAndKeepsTheOldResult) {
-    dir.Put("y.prf", "old");
+    dir.Put("y.prf", "old"_bytes);
     Start();
     lodvin->LimitFileSize(2);
     Analyse();
     lodvin->Press({Up, Enter});
     EXPECT_THAT(Screen(), Shows("нет места на диске"));
-    EXPECT_EQ(dir.Get("y.prf"), "old");
+    EXPECT_EQ(dir.Get("y.prf"), "old"_bytes);
 }
 
 /// From the form: all three curves, each a few rows long, and back to the menu.
@@ -189,7 +189,7 @@ TEST_F(Graphs, ShowsCurvesInPairsPrintsThemAndBringsTheDrawingBack) {
     EXPECT_GE(Screen().LabelPosition("Y А ").value().y, 100);
     lodvin->Click(Point{40, 12});
     lodvin->Press('P');
-    EXPECT_THAT(lodvin->Printed(), HasSubstr("\033Z"));
+    EXPECT_THAT(Raw(lodvin->Printed()), HasSubstr("\033Z"));
     EXPECT_THAT(Screen(), Shows("Y h(t)"));
     lodvin->DoubleClick({40, 12});
     EXPECT_THAT(Screen(), Shows("Y f"));

@@ -66,7 +66,7 @@ TEST_F(FileMenu, KeepsAnUnsavedDrawingUnlessItIsSavedOrGivenUp) {
 }
 
 TEST_F(FileMenu, ReportsAFullDiskAndKeepsTheOldFiles) {
-    dir.Put("loop.txt", "old");
+    dir.Put("loop.txt", "old"_bytes);
     const auto names = dir.Names();
     Start();
     lodvin->LimitFileSize(2);
@@ -80,7 +80,7 @@ TEST_F(FileMenu, ReportsAFullDiskAndKeepsTheOldFiles) {
     lodvin->Press({Enter, Enter});
     EXPECT_THAT(Screen(), Shows("схема не сохранена."));
     EXPECT_EQ(dir.Names(), names);
-    EXPECT_EQ(dir.Get("loop.txt"), "old");
+    EXPECT_EQ(dir.Get("loop.txt"), "old"_bytes);
     for (const auto& [name, bytes] : LoopFiles()) EXPECT_EQ(dir.Get(name), bytes);
 }
 
@@ -97,7 +97,7 @@ TEST_F(FileMenu, ExportsTheDrawingAndNothingElse) {
     Start();
     lodvin->Press({Up, Up, Up, F3, Enter, F5, F10});
     Command("Файл", "Текст");
-    EXPECT_EQ(ToUtf8(dir.Get("loop.txt")),
+    EXPECT_EQ(ToUtf8(TextOf(dir.Get("loop.txt"))),
               "        ┌─┐\r\n"
               "        ┤?├\r\n"
               "        └─┘\r\n"
@@ -115,12 +115,12 @@ TEST_F(FileMenu, PrintsLinesAsBitImagesUnderTheLetters) {
     Start();
     lodvin->Press(F10);
     Command("Файл", "Печать");
-    const Bytes setup = "\r\n\x12\033F\033H\033R\x0F\033A\n";
-    const Bytes middleRow = "\033K\x1E\0"s + Bytes(12, '\0') + "\x10\x10\x10\xFF\0\0"s +
-                            Bytes(6, '\0') + "\0\0\0\xFF\x10\x10\r   A \r\n"s;
-    EXPECT_THAT(lodvin->Printed(), StartsWith(setup + "\033A\x08\033!\0\033K"s));
-    EXPECT_THAT(lodvin->Printed(), HasSubstr(middleRow));
-    EXPECT_THAT(lodvin->Printed(), EndsWith("\r     \r\n" + setup));
+    const Bytes setup = "\r\n\x12\033F\033H\033R\x0F\033A\n"_bytes;
+    const Bytes middleRow = "\033K\x1E\0"_bytes + Bytes(12, '\0') + "\x10\x10\x10\xFF\0\0"_bytes +
+                            Bytes(6, '\0') + "\0\0\0\xFF\x10\x10\r   A \r\n"_bytes;
+    EXPECT_THAT(Raw(lodvin->Printed()), StartsWith(Raw(setup + "\033A\x08\033!\0\033K"_bytes)));
+    EXPECT_THAT(Raw(lodvin->Printed()), HasSubstr(Raw(middleRow)));
+    EXPECT_THAT(Raw(lodvin->Printed()), EndsWith(Raw("\r     \r\n"_bytes + setup)));
 }
 
 TEST_F(FileMenu, AsksAgainAtEachPrintoutWhileThePrinterIsNotReady) {

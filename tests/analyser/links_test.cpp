@@ -28,7 +28,7 @@ TEST_F(Links, MainTableListsTheBranches) {
 }
 
 TEST_F(Links, ANewLetterGetsANewFileAndTheSchemeIsThenUnsaved) {
-    dir.Put("loop.ott", "");
+    dir.Put("loop.ott", ""_bytes);
     OpenLinkOfA();
     lodvin->Press({Esc, Esc});
     EXPECT_THAT(Screen(), Shows("Выбор  файла"));
@@ -62,7 +62,7 @@ TEST_F(Links, EscKeepsTheLinkEvenAfterACopy) {
 }
 
 TEST_F(Links, AFailedReadDestroysNoFile) {
-    dir.Put("a.prf", "notes");
+    dir.Put("a.prf", "notes"_bytes);
     OpenLinkOfA();
     EXPECT_THAT(Screen(), Shows("Не удалось прочитать файл"));
     lodvin->Press(Enter);
@@ -72,7 +72,7 @@ TEST_F(Links, AFailedReadDestroysNoFile) {
     lodvin->Type("\n1\n1\n");
     EXPECT_THAT(Screen(), Shows("Заменить его?"));
     lodvin->Press(Enter);
-    EXPECT_EQ(dir.Get("a.prf"), "notes");
+    EXPECT_EQ(dir.Get("a.prf"), "notes"_bytes);
 }
 
 TEST_F(Links, ReportsAFullDiskAndKeepsWhatWasTyped) {

@@ -27,7 +27,7 @@ protected:
 TEST_F(Document, SavesBothFilesWithTheTablesReversed) {
     EXPECT_FALSE(SaveSchemeFiles(scheme, dir / "copy.ctc"));
     EXPECT_EQ(dir.Get("copy.ctc"), dir.Get("loop.ctc"));
-    EXPECT_EQ(dir.Get("copy.ott"), "A\0\5a.prfU\0\5u.prfY\1\5y.prf"s);
+    EXPECT_EQ(dir.Get("copy.ott"), "A\0\5a.prfU\0\5u.prfY\1\5y.prf"_bytes);
 }
 
 TEST_F(Document, WritesAnEmptyTableOnlyOverAnOldOne) {
@@ -35,7 +35,7 @@ TEST_F(Document, WritesAnEmptyTableOnlyOverAnOldOne) {
     EXPECT_FALSE(SaveSchemeFiles(blank, dir / "new.ctc"));
     EXPECT_FALSE(dir.Has("new.ott"));
     EXPECT_FALSE(SaveSchemeFiles(blank, dir / "loop.ctc"));
-    EXPECT_EQ(dir.Get("loop.ott"), "");
+    EXPECT_EQ(dir.Get("loop.ott"), ""_bytes);
 }
 
 TEST_F(Document, KeepsTheOldDrawingWhenTheTableCannotBeWritten) {
@@ -50,8 +50,8 @@ TEST_F(Document, KeepsTheOldDrawingWhenTheTableCannotBeWritten) {
 TEST_F(Document, LoadsAllOrNothingButNeedsNoTable) {
     dir.Put("other/blank.ctc", EncodeSchemeDrawing({}));
     dir.Put("other/cut.ctc", EncodeSchemeDrawing({}));
-    dir.Put("other/cut.ott", "A\0\5a"s);
-    dir.Put("other/short.ctc", "\2d");
+    dir.Put("other/cut.ott", "A\0\5a"_bytes);
+    dir.Put("other/short.ctc", "\2d"_bytes);
     for (const char* name : {"other/cut.ctc", "other/short.ctc", "other/missing.ctc"}) {
         EXPECT_TRUE(LoadSchemeFiles(scheme, dir / name)) << name;
         EXPECT_EQ(scheme.grid, LoopGrid());
@@ -111,7 +111,7 @@ TEST_F(Document, SaysWhyThereIsNoResult) {
     scheme.grid = LoopGrid();
     dir.Put("a.prf", FunctionBytes({-1}, {1}));
     EXPECT_EQ(Failure(), " Cхема не решается заложенными методами ");
-    dir.Put("a.prf", "");
+    dir.Put("a.prf", ""_bytes);
     EXPECT_EQ(Failure(), " Неполное заполнение таблицы типов ");
     EXPECT_TRUE(scheme.recalculationNeeded);
     EXPECT_EQ(scheme.outputs.at(0).resultName, "y.prf");
@@ -120,7 +120,7 @@ TEST_F(Document, SaysWhyThereIsNoResult) {
 TEST(StoredNames, LeadBackToTheChosenFile) {
     const TempDir dir;
     const Path home = dir / "home";
-    dir.Put("work/twin.prf", "");
+    dir.Put("work/twin.prf", ""_bytes);
     const Path before = CurrentDirectory();
     std::filesystem::current_path(dir / "work");
     EXPECT_EQ(StoredName(home / "k.prf", home, 75), "k.prf");

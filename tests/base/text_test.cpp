@@ -8,6 +8,21 @@
 namespace v2k {
 namespace {
 
+// Raw bytes become a text or UTF-8 only through a named conversion, and neither becomes bytes
+// by itself; this file would not compile otherwise.
+template <typename From, typename To>
+constexpr bool kConvertsEitherWay =
+    std::is_convertible_v<From, To> || std::is_convertible_v<To, From>;
+
+static_assert(!kConvertsEitherWay<Bytes, Text>);
+static_assert(!kConvertsEitherWay<Bytes, TextView>);
+static_assert(!kConvertsEitherWay<BytesView, Text>);
+static_assert(!kConvertsEitherWay<BytesView, TextView>);
+static_assert(!kConvertsEitherWay<Bytes, std::string>);
+static_assert(!kConvertsEitherWay<BytesView, std::string_view>);
+static_assert(!std::is_convertible_v<const char*, BytesView>);
+static_assert(!std::is_convertible_v<decltype("x"_cp), BytesView>);
+
 TEST(CodePage, AgreesWithTheSystemsConverter) {
     Text all;
     for (int code = 1; code < 256; ++code) all += static_cast<char>(code);

@@ -48,9 +48,10 @@ struct Desktop::Client {
 };
 
 Desktop::Desktop(Size screen) : server_(ServerCommand(screen, directory_ / "display")) {
-    Await("X server",
-          [&] { return directory_.Has("display") && directory_.Get("display").ends_with('\n'); });
-    display_ = ':' + std::to_string(std::stoi(directory_.Get("display")));
+    Await("X server", [&] {
+        return directory_.Has("display") && Utf8Of(directory_.Get("display")).ends_with('\n');
+    });
+    display_ = ':' + std::to_string(std::stoi(Utf8FromBytes(directory_.Get("display"))));
     client_ = std::make_unique<Client>(display_);
     // With a Russian layout at hand xdotool need not remap keys, which would race with the typing.
     OutputOf("setxkbmap -display " + display_ + " us,ru");

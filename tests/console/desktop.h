@@ -20,7 +20,7 @@ public:
     /// The demo's current directory.
     const TempDir& Directory() const { return directory_; }
     /// Its standard output and error.
-    std::string Output() const { return directory_.Get("output"); }
+    std::string Output() const { return Utf8FromBytes(directory_.Get("output")); }
 
     /// Runs xdotool; "%w" in the arguments is the window.
     void Do(std::string arguments) const;

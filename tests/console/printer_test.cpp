@@ -50,13 +50,13 @@ Bytes Image(char command, int columns, char pins) {
 // The raster has 480 dots to the inch across and 216 down.
 
 TEST(DotPrinter, KeepsThePitchOfEachModeAndImage) {
-    const Text bar(60, U'█'_cp);
+    const Bytes bar(60, U'█'_cp);
     const std::vector<std::pair<Bytes, double>> inches = {
         {bar, 6},
-        {"\x0F" + bar, 3.5},
-        {"\x0F\x12" + bar, 6},
-        {"\033R\x0F\033P" + bar, 6},
-        {"\x0F\033!\0"s + bar, 6},
+        {"\x0F"_bytes + bar, 3.5},
+        {"\x0F\x12"_bytes + bar, 6},
+        {"\033R\x0F\033P"_bytes + bar, 6},
+        {"\x0F\033!\0"_bytes + bar, 6},
         {Image('K', 360, '\n'), 6},
         {Image('Y', 360, '\033'), 3},
         {Image('Z', 360, '\f'), 1.5},
@@ -68,54 +68,54 @@ TEST(DotPrinter, KeepsThePitchOfEachModeAndImage) {
 }
 
 TEST(DotPrinter, OverprintsTextOnTheCellsOfAnImage) {
-    const Bytes lastCell = "\033K\xE0\x01" + Bytes(6 * 79, '\0') + Bytes(6, '\x10');
+    const Bytes lastCell = "\033K\xE0\x01"_bytes + Bytes(6 * 79, '\0') + Bytes(6, '\x10');
     const Rect image = InkBox(lastCell);
-    const Rect dash = InkBox(Image('K', 480, 0) + '\r' + Blanks(79) + "─"_cp);
+    const Rect dash = InkBox(Image('K', 480, 0) + '\r' + BytesOf(Blanks(79) + "─"_cp));
     EXPECT_EQ(dash.x, image.x);
     EXPECT_EQ(dash.width, image.width);
     EXPECT_TRUE(image.Contains(dash.TopLeft()));
 }
 
 TEST(DotPrinter, JoinsBandsAndWrapsLongLines) {
-    const Bytes band = Image('Z', 2, '\xFF') + "\r\n";
-    EXPECT_EQ(InkBox("\033A\x08" + band + band).height, 16 * 3);
-    EXPECT_EQ(InkBox("\033A\x14" + band + band).height, 28 * 3);
-    EXPECT_EQ(InkBox(Blanks(81) + "Ж"_cp), InkBox("\r\n Ж"_cp));
-    EXPECT_EQ(InkBox(Blanks(80) + "\r\nЖ"_cp), InkBox("\r\nЖ"_cp));
+    const Bytes band = Image('Z', 2, '\xFF') + "\r\n"_bytes;
+    EXPECT_EQ(InkBox("\033A\x08"_bytes + band + band).height, 16 * 3);
+    EXPECT_EQ(InkBox("\033A\x14"_bytes + band + band).height, 28 * 3);
+    EXPECT_EQ(InkBox(BytesOf(Blanks(81) + "Ж"_cp)), InkBox(BytesOf("\r\n Ж"_cp)));
+    EXPECT_EQ(InkBox(BytesOf(Blanks(80) + "\r\nЖ"_cp)), InkBox(BytesOf("\r\nЖ"_cp)));
 }
 
 TEST(DotPrinter, EmphasisWidensAndDoubleStrikeDeepens) {
-    const Rect plain = InkBox("H");
-    EXPECT_GT(InkBox("\033EH").width, plain.width);
-    EXPECT_GT(InkBox("\033GH").height, plain.height);
-    EXPECT_EQ(InkBox("\033E\033G\033F\033HH"), plain);
+    const Rect plain = InkBox("H"_bytes);
+    EXPECT_GT(InkBox("\033EH"_bytes).width, plain.width);
+    EXPECT_GT(InkBox("\033GH"_bytes).height, plain.height);
+    EXPECT_EQ(InkBox("\033E\033G\033F\033HH"_bytes), plain);
 }
 
 TEST(DotPrinter, BreaksPagesBetweenLinesAndLeavesOutBlankOnes) {
     Bytes lines;
-    for (int i = 0; i < 70; ++i) lines += "█\r\n"_cp;
+    for (int i = 0; i < 70; ++i) lines += BytesOf("█\r\n"_cp);
     const std::vector<Page> pages = Printed(lines);
     ASSERT_EQ(pages.size(), 2) << "69 lines of a sixth of an inch fill 11.5 inches";
-    EXPECT_EQ(pages[1].Raster(), Printed("█"_cp).at(0).Raster());
-    EXPECT_EQ(Printed("a\f\f\fb\f").size(), 2);
+    EXPECT_EQ(pages[1].Raster(), Printed(BytesOf("█"_cp)).at(0).Raster());
+    EXPECT_EQ(Printed("a\f\f\fb\f"_bytes).size(), 2);
 }
 
 TEST(DotPrinter, KeepsSettingsAndHalfACommandForTheNextJob) {
     DotPrinter printer;
     printer.Print(
-        "\x0F"
-        "first\r\n\033");
+        "\x0F"_bytes
+        "first\r\n\033"_bytes);
     printer.TakePages();
-    const Bytes rest = "Eab" + Image('Y', 300, 'x');
+    const Bytes rest = "Eab"_bytes + Image('Y', 300, 'x');
     for (const char byte : rest) printer.Print({&byte, 1});
-    EXPECT_EQ(printer.TakePages().at(0).Raster(), Printed("\x0F\033" + rest).at(0).Raster());
+    EXPECT_EQ(printer.TakePages().at(0).Raster(), Printed("\x0F\033"_bytes + rest).at(0).Raster());
 }
 
 TEST(DotPrinter, SurvivesDamagedPrintFiles) {
-    const Bytes sample =
-        "\x0F\033A\x08\033!\x18"
-        "a│\r\n"_cp +
-        Image('K', 12, 'x') + "\f";
+    const Bytes sample = BytesOf(
+                             "\x0F\033A\x08\033!\x18"
+                             "a│\r\n"_cp) +
+                         Image('K', 12, 'x') + "\f"_bytes;
     test::ForDamagedCopies({sample}, [](const Bytes& bytes) {
         for (const Page& page : Printed(bytes.substr(0, 300))) {
             EXPECT_LE(page.Extent().width, kPageSize.width);
@@ -139,15 +139,16 @@ std::pair<Rect, Size> InkOnPage(const Path& pdf, int page) {
 TEST(Spooler, SavesPagesThatAViewerShowsBlackOnWhiteAtTheirPrintedSize) {
     const TempDir directory;
     Spooler spooler(directory.Root());
-    Bytes square = "\033A\x08"_cp;
-    for (int band = 0; band < 9; ++band) square += Image('K', 60, '\xFF') + "\r\n";
-    const Text bar(80, U'█'_cp);
+    Bytes square = "\033A\x08"_bytes;
+    for (int band = 0; band < 9; ++band) square += Image('K', 60, '\xFF') + "\r\n"_bytes;
+    const Bytes bar(80, U'█'_cp);
     // Ten characters to the inch, or 120 to 7 inches condensed; 240 columns to the inch in 'Z'.
-    const std::vector<std::pair<Bytes, double>> inches = {{square, 1},
-                                                          {bar, 8},
-                                                          {"\x0F" + Text(120, U'█'_cp) + "\x12", 7},
-                                                          {Image('Z', 480, '\xFF'), 2}};
-    for (const auto& [bytes, width] : inches) spooler.Print(bytes + "\f");
+    const std::vector<std::pair<Bytes, double>> inches = {
+        {square, 1},
+        {bar, 8},
+        {"\x0F"_bytes + Bytes(120, U'█'_cp) + '\x12', 7},
+        {Image('Z', 480, '\xFF'), 2}};
+    for (const auto& [bytes, width] : inches) spooler.Print(bytes + "\f"_bytes);
     spooler.FinishJob();
     for (int page = 1; page <= std::ssize(inches); ++page) {
         const auto [ink, size] = InkOnPage(directory / "v2k-print-001.pdf", page);
@@ -160,14 +161,14 @@ TEST(Spooler, SavesPagesThatAViewerShowsBlackOnWhiteAtTheirPrintedSize) {
 
 TEST(Spooler, NeedsInkAndNeverOverwrites) {
     const TempDir directory;
-    directory.Put("v2k-print-001.pdf", "mine");
+    directory.Put("v2k-print-001.pdf", "mine"_bytes);
     Spooler spooler(directory.Root());
-    spooler.Print("\r\n\x12\033F  \r\n" + Image('K', 6, 0));
+    spooler.Print("\r\n\x12\033F  \r\n"_bytes + Image('K', 6, 0));
     EXPECT_FALSE(spooler.HasJob());
-    spooler.Print("x");
+    spooler.Print("x"_bytes);
     EXPECT_THAT(spooler.FinishJob(), HasSubstr("v2k-print-002.pdf"));
     EXPECT_FALSE(spooler.HasJob());
-    EXPECT_EQ(directory.Get("v2k-print-001.pdf"), "mine");
+    EXPECT_EQ(directory.Get("v2k-print-001.pdf"), "mine"_bytes);
 }
 
 TEST(Spooler, TellsOfAFullDiskAndLeavesNoScrap) {
@@ -175,7 +176,7 @@ TEST(Spooler, TellsOfAFullDiskAndLeavesNoScrap) {
     test::Running run([&] {
         ReadKey();
         Spooler spooler(directory.Root());
-        spooler.Print("x");
+        spooler.Print("x"_bytes);
         spooler.FinishJob();
         ReportLine(spooler.Report());
         return 0;

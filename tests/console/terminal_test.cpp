@@ -17,7 +17,7 @@ constexpr const char* kTitle = "╔═ Проверка консоли ═╗";
 class InTerminal : public testing::Test {
 protected:
     InTerminal() {
-        directory_.Put("tmux.conf", "set -g status off\n");
+        directory_.Put("tmux.conf", "set -g status off\n"_bytes);
         Tmux("-f " + Quoted(directory_ / "tmux.conf") + " new -d -x 80 -y 25 -c " +
              Quoted(directory_.Root()) + ' ' + BareEnvironment() +
              "TERM=tmux-256color PS1=ready: /bin/sh -i");

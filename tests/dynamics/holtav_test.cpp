@@ -23,7 +23,7 @@ protected:
     Holtav() {
         dir_.Put("lag.prf", LagFile());
         dir_.Put("cubic.prf", CubicFile());
-        dir_.Put("short.prf", "12345");
+        dir_.Put("short.prf", "12345"_bytes);
     }
 
     Running& Start(const Arguments& arguments, const std::map<std::string, std::string>& env = {}) {
@@ -55,7 +55,7 @@ protected:
     std::string Printout(std::string_view entry) {
         const std::size_t before = program_->Printed().size();
         Choose("Печать", entry);
-        return ToUtf8(program_->Printed().substr(before));
+        return ToUtf8(TextOf(program_->Printed().substr(before)));
     }
 
     TempDir dir_;
@@ -254,7 +254,7 @@ TEST_F(Holtav, SetsThePrinterUpAndPrintsTheSample) {
     holtav.Press({Down, Tab, Space, Tab, Space, Tab});
     holtav.Type("45\n" + std::string(40, 'x') + '\n');
     EXPECT_EQ(holtav.Printed(),
-              "\r\n\033F\017\033G\033P\033R\017\033A\036" + Bytes(31, 'x') + "\r\n");
+              "\r\n\033F\017\033G\033P\033R\017\033A\036"_bytes + Bytes(31, 'x') + kLineEnd);
 }
 
 TEST_F(Holtav, TellsOfAPrinterThatIsNotReady) {
@@ -292,18 +292,19 @@ TEST_F(Holtav, AHotKeyInADialogLeavesItAsItWas) {
     holtav.Press(Down);
     expectUnharmed();
     holtav.Press({Down, Enter});
-    EXPECT_THAT(holtav.Printed(), HasSubstr("\022\033E"));
+    EXPECT_THAT(Raw(holtav.Printed()), HasSubstr("\022\033E"));
 }
 
 TEST(Dynamics, SurvivesRandomInput) {
-    Unleash({.program = "Holtav",
-             .arguments = {"cubic.prf"},
-             .files = {{"cubic.prf", CubicFile()}, {"sub/lag.prf", LagFile()}, {"bad.prf", "1"}},
-             .openings = {{},
-                          {Enter, Down},
-                          {Right, Enter, '9', Enter},
-                          {F3, Esc, F5, Esc},
-                          {F5, Esc, Left, Left, Enter, Up, Enter}}});
+    Unleash(
+        {.program = "Holtav",
+         .arguments = {"cubic.prf"},
+         .files = {{"cubic.prf", CubicFile()}, {"sub/lag.prf", LagFile()}, {"bad.prf", "1"_bytes}},
+         .openings = {{},
+                      {Enter, Down},
+                      {Right, Enter, '9', Enter},
+                      {F3, Esc, F5, Esc},
+                      {F5, Esc, Left, Left, Enter, Up, Enter}}});
 }
 
 TEST(Dynamics, SurvivesDamagedFunctionFiles) {

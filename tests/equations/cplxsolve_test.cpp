@@ -16,7 +16,7 @@ x[1]+jy[1]=2.0000+j3.0000=3.6056exp(j56.310)
 Еще раз?  (Y/N)
 )");
     EXPECT_EQ(solver.Screen().ColorsOf("Решение"), Colors(kLightGray, kRed));
-    EXPECT_EQ(solver.Printed(),
+    EXPECT_EQ(TextOf(solver.Printed()),
               "\r\n\033F\x0F\033H\033R\x0F\033A\x0A"
               "0.1    j0      0.2    j0.3    \r\n"
               "Решение:\r\n"
@@ -59,7 +59,7 @@ TEST(LinearSolver, KeepsTheInputOfASingularSystemToBeCorrected) {
     solver.Press({Down, '.', '4', CtrlEnter});
     EXPECT_THAT(solver.Screen(), Shows("x[1]+jy[1]=1.0000+j0.0000=1.0000exp(j0.000)"));
     EXPECT_THAT(solver.Screen(), Shows("x[2]+jy[2]=1.0000+j0.0000=1.0000exp(j0.000)"));
-    EXPECT_EQ(solver.Printed(), "");
+    EXPECT_EQ(solver.Printed(), ""_bytes);
 
     solver.Type("Y\n3\n\n");
     EXPECT_THAT(solver.Screen(), Shows("А33"));

@@ -65,7 +65,7 @@ TEST(RootSweep, ShowsAndPrintsTheRootsOfConstantCoefficients) {
     EXPECT_EQ(graph.Row(24), " Ф2-Изменить данные  Ф5-Печать корней  Ф6-Печать графика  Ф10-Выход");
 
     sweep.Press(F5);
-    EXPECT_THAT(SplitLines(sweep.Printed()),
+    EXPECT_THAT(SplitLines(TextOf(sweep.Printed())),
                 testing::UnorderedElementsAre("", " 3     ", "P +P -10=0", "          2          ",
                                               "          -1         +-j2          "));
     sweep.Press({F2, Enter});
@@ -95,7 +95,7 @@ TEST(RootSweep, ShowsACrowdOfRootsWithOnlyItsTrueDigits) {
         EXPECT_THAT(listed, ElementsAreArray(roots)) << typed;
         sweep.Press(F5);
         std::vector<std::string> printed;
-        for (const auto& line : SplitLines(sweep.Printed())) {
+        for (const auto& line : SplitLines(TextOf(sweep.Printed()))) {
             if (line.starts_with(Blanks(10)))
                 printed.push_back(std::string(TrimRight(line.substr(10))));
         }
@@ -110,8 +110,8 @@ TEST(RootSweep, PrintsTheGraphDotForDot) {
     const Bytes printed = sweep.Printed();
     constexpr int kBand = 6 + 640;
     ASSERT_EQ(printed.size(), 3U + 21 * kBand + 5);
-    EXPECT_THAT(printed, StartsWith("\033A\x08\r\n\033Y\x80\x02"));
-    EXPECT_THAT(printed, EndsWith("\033A\x0A\r\n"));
+    EXPECT_THAT(Raw(printed), StartsWith("\033A\x08\r\n\033Y\x80\x02"));
+    EXPECT_THAT(Raw(printed), EndsWith("\033A\x0A\r\n"));
     const Screenshot screen = sweep.Screen();
     ASSERT_GT(screen.LitPixels(kGraph), 0);
     for (int y = 16; y < 184; ++y) {
@@ -130,9 +130,10 @@ TEST(RootSweep, SweepsOnceTheStepIsSound) {
     sweep.Type("\n\n\n4\n");
     EXPECT_EQ(sweep.Screen().Picture({1, 2, 20, 2}), "P +2P +10=0\n-1+-j3\n");
     sweep.Press(F5);
-    EXPECT_THAT(SplitLines(sweep.Printed()), ElementsAre("X=0          -1         +-j1          ",
-                                                         "X=4          -1         +-j2.23606798 ",
-                                                         "X=8          -1         +-j3          "));
+    EXPECT_THAT(SplitLines(TextOf(sweep.Printed())),
+                ElementsAre("X=0          -1         +-j1          ",
+                            "X=4          -1         +-j2.23606798 ",
+                            "X=8          -1         +-j3          "));
 }
 
 TEST(RootSweep, JoinsOnlyTheLatestPairToTheOrigin) {
@@ -156,7 +157,7 @@ TEST(RootSweep, LeavesKeysTypedAheadToTheGraph) {
     Running sweep("rootsweep");
     EnterMovingPair(sweep);
     sweep.Paste({CtrlEnter, F5, F2, Esc});
-    EXPECT_EQ(SplitLines(sweep.Printed()).size(), 11U);
+    EXPECT_EQ(SplitLines(TextOf(sweep.Printed())).size(), 11U);
     EXPECT_THAT(sweep.Screen(), Shows("Ввод многочлена"));
 }
 

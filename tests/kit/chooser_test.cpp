@@ -16,7 +16,8 @@ int ReportChosenFile() {
 
 /// With "..", the listing has 45 names: number n is the file "n.prf", from 02 on.
 void PutManyFiles(const TempDir& dir) {
-    for (int n = 2; n <= 45; ++n) dir.Put((n < 10 ? "0" : "") + std::to_string(n) + ".prf", "");
+    for (int n = 2; n <= 45; ++n)
+        dir.Put((n < 10 ? "0" : "") + std::to_string(n) + ".prf", ""_bytes);
 }
 
 TEST(KitChooser, PagesAndScrollsThroughALongListing) {
@@ -42,7 +43,7 @@ TEST(KitChooser, PagesAndScrollsThroughALongListing) {
 
 TEST(KitChooser, WalksDirectoriesAndNeverReachesAnEmptyCell) {
     const TempDir dir;
-    for (const char* name : {"a.prf", "b.txt", "Папка/inner.prf"}) dir.Put(name, "");
+    for (const char* name : {"a.prf", "b.txt", "Папка/inner.prf"}) dir.Put(name, ""_bytes);
     Running chooser(ReportChosenFile, {.directory = dir.Root()});
     EXPECT_THAT(chooser.Screen(), Shows("═Выбор  файла═"));
     EXPECT_EQ(chooser.Screen().Picture({kFirstCell.x, kFirstCell.y, 38, 4}),
@@ -57,7 +58,7 @@ TEST(KitChooser, WalksDirectoriesAndNeverReachesAnEmptyCell) {
 
 TEST(KitChooser, TakesTypedPatternsAndPathsOfAnyLength) {
     const TempDir dir;
-    dir.Put("b.txt", "");
+    dir.Put("b.txt", ""_bytes);
     Running chooser(ReportChosenFile, {.directory = dir.Root()});
     chooser.Type("*.txt\n");
     EXPECT_THAT(chooser.Screen(), Shows("b.txt"));

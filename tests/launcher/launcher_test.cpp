@@ -16,15 +16,15 @@ protected:
     Launcher() {
         fs::copy_file(BinDirectory() / "V2KRUN", bin / "V2KRUN");
         for (const char* name : {"V2K/v2k-1m.ctc", "V2K/v2k-1m.ott", "V2K/other.txt"}) {
-            bin.Put(name, "prepared");
+            bin.Put(name, "prepared"_bytes);
         }
         for (const char* name : {"Lodvin", "V2Kkont", "Holtav"}) Script(name, "");
     }
 
     /// Every stand-in logs its name and arguments.
     void Script(const std::string& name, const std::string& body) const {
-        bin.Put(name,
-                "#!/bin/sh\necho \"" + name + " $*\" >> " + (bin / "log").string() + '\n' + body);
+        bin.Put(name, Utf8BytesOf("#!/bin/sh\necho \"" + name + " $*\" >> " +
+                                  (bin / "log").string() + '\n' + body));
         fs::permissions(bin / name, fs::perms::owner_all);
     }
 
@@ -47,7 +47,7 @@ protected:
             {.arguments = arguments, .directory = start.Root(), .environment = environment});
     }
 
-    std::vector<std::string> Log() const { return SplitLines(bin.Get("log")); }
+    std::vector<std::string> Log() const { return SplitLines(Utf8Of(bin.Get("log"))); }
 
     TempDir bin;
     TempDir start;
@@ -62,7 +62,7 @@ TEST_F(Launcher, StartsWhatEachExitCodeAsksFor) {
         {64, "Holtav ?????r.prf", "0"},
     };
     for (const auto& [code, started, mode] : cases) {
-        bin.Put("log", "");
+        bin.Put("log", ""_bytes);
         Synthesis({"exit " + std::to_string(code), "exit 1"});
         EXPECT_EQ(Start().ExitCode(), 0);
         EXPECT_THAT(Log(), ElementsAre("V2K.EXE " + (bin / "norma.v2k").string() + " h", started,
@@ -87,7 +87,7 @@ TEST_F(Launcher, AnAutomaticPassLeavesOnlyItsOwnFreshResults) {
 }
 
 TEST_F(Launcher, TakesItsDataFileFromTheStartDirectoryAndKeepsItOverADeath) {
-    start.Put("my drive.v2k", "data");
+    start.Put("my drive.v2k", "data"_bytes);
     Synthesis({"kill -9 $$"});
     EXPECT_EQ(Start({"my drive.v2k"}).ExitCode(), 0);
     const std::string run = "V2K.EXE " + (start / "my drive.v2k").string();
@@ -97,7 +97,7 @@ TEST_F(Launcher, TakesItsDataFileFromTheStartDirectoryAndKeepsItOverADeath) {
 TEST_F(Launcher, WorksUnderTmpElseTempElseTmpdirElseTheStartDirectory) {
     const TempDir parents;
     for (const char* name : {"tmp", "temp", "tmpdir"})
-        parents.Put(std::string(name) + "/.keep", "");
+        parents.Put(std::string(name) + "/.keep", ""_bytes);
     const std::string tmp = (parents / "tmp").string();
     const std::string temp = (parents / "temp").string();
     const std::string tmpdir = (parents / "tmpdir").string();
@@ -108,7 +108,7 @@ TEST_F(Launcher, WorksUnderTmpElseTempElseTmpdirElseTheStartDirectory) {
         {"", "", "", start.Root().string()},
     };
     for (const auto& [tmpValue, tempValue, tmpdirValue, parent] : cases) {
-        bin.Put("log", "");
+        bin.Put("log", ""_bytes);
         Synthesis({"dirname \"$PWD\" >> " + (bin / "log").string() + "; exit 1"});
         EXPECT_EQ(
             Start({}, {{"TMP", tmpValue}, {"TEMP", tempValue}, {"TMPDIR", tmpdirValue}}).ExitCode(),
@@ -134,15 +134,15 @@ TEST_F(Launcher, EndsWithALineWhenItCannotGoOn) {
 }
 
 TEST_F(Launcher, MovesWhatTheUserMadeToTheStartDirectory) {
-    start.Put("MINE.ott", "earlier");
+    start.Put("MINE.ott", "earlier"_bytes);
     Synthesis({"touch norma.v2k v2k-tp.prf; exit 11", "exit 10"});
     Script("Lodvin",
            "echo new | tee mine.ctc mine.ott v2k-my.prf v2k-1m.ott w_-1mr.prf > /dev/null");
     const Running launcher = Start();
     EXPECT_THAT(start.Names(), ElementsAre("MINE.ott", "mine-1.ctc", "mine-1.ott", "v2k-1m.ctc",
                                            "v2k-1m.ott", "v2k-my.prf"));
-    EXPECT_EQ(start.Get("MINE.ott"), "earlier");
-    EXPECT_EQ(start.Get("mine-1.ott"), "new\n");
+    EXPECT_EQ(start.Get("MINE.ott"), "earlier"_bytes);
+    EXPECT_EQ(start.Get("mine-1.ott"), "new\n"_bytes);
     EXPECT_THAT(launcher.Output(), HasSubstr((start / "mine-1.ctc").string()));
 }
 
@@ -151,11 +151,11 @@ TEST_F(Launcher, KeepsTheWorkDirectoryWhenAFileCannotBeMoved) {
     Synthesis({"echo mine > report.txt; rmdir " + start.Root().string()});
     const Running launcher = Start({}, tmp.Root());
     EXPECT_THAT(launcher.Output(), HasSubstr("report.txt не перенесен"));
-    EXPECT_EQ(tmp.Get(Path(tmp.Names().at(0)) / "report.txt"), "mine\n");
+    EXPECT_EQ(tmp.Get(Path(tmp.Names().at(0)) / "report.txt"), "mine\n"_bytes);
 }
 
 TEST_F(Launcher, CleansUpAfterASignalAndSparesAnotherRunsDirectory) {
-    start.Put("tmp/D1000.V2K/theirs", "");
+    start.Put("tmp/D1000.V2K/theirs", ""_bytes);
     Synthesis({"basename $PWD; touch v2k-tp.prf; kill -TERM $PPID; exit 11"});
     const Running launcher = Start({}, "tmp");
     EXPECT_EQ(launcher.ExitCode(), 128 + SIGTERM);

@@ -33,7 +33,7 @@ TEST(LoopCheck, PlotsTheBoundaryAndTheDriveAndLeavesItsDataAlone) {
     EXPECT_THAT(program.Screen(), AllOf(Shows("Ty,c"), Shows("0.015")));
     EXPECT_EQ(program.Screen().LabelPosition("A"), (Point{225, 275}));
     program.Type("xP");
-    EXPECT_THAT(program.Printed(), testing::HasSubstr("\033Z"));
+    EXPECT_THAT(Raw(program.Printed()), testing::HasSubstr("\033Z"));
 
     program.Press('v');
     EXPECT_EQ(program.Screen().ColorsAt({1, 1}), 0x17);
@@ -82,7 +82,7 @@ TEST(LoopCheck, HandsEditsBackThroughItsOwnFileAndNotAUsers) {
     const WorkDir dir;
     const DriveData mine = Tuned(Tuning::Point3);
     dir.Put("mine.v2k", EncodeDriveData(mine));
-    dir.Put("w2-2mr.prf", "of the drive before");
+    dir.Put("w2-2mr.prf", "of the drive before"_bytes);
     Running program("V2Kkont", dir.With({"norma.v2k"}));
     program.Press({Down, Enter, Enter});
     program.Type("mine.v2k\n");
@@ -110,11 +110,11 @@ TEST(LoopCheck, LetsTheUserStayOrLeaveWhenTheDiskIsFull) {
 
 TEST(LoopCheck, DoesNotReplaceAFileThatItCouldNotRead) {
     const WorkDir dir;
-    dir.Put("notes.txt", "no drive");
+    dir.Put("notes.txt", "no drive"_bytes);
     Running program("V2Kkont", dir.With({"notes.txt"}));
     program.Press({Enter, Up, Enter});
     EXPECT_EQ(program.ExitCode(), 0);
-    EXPECT_EQ(dir.Get("notes.txt"), "no drive");
+    EXPECT_EQ(dir.Get("notes.txt"), "no drive"_bytes);
 }
 
 TEST(LoopCheck, SurvivesRandomInput) {

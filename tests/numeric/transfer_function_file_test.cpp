@@ -9,16 +9,16 @@ namespace {
 
 using namespace std::string_literals;
 
-const Bytes kOne = "\x81\0\0\0\0\0"s;
-const Bytes kTwo = "\x82\0\0\0\0\0"s;
+const Bytes kOne = "\x81\0\0\0\0\0"_bytes;
+const Bytes kTwo = "\x82\0\0\0\0\0"_bytes;
 const Bytes kZero(6, '\0');
 
 TEST(TransferFunctionFile, HoldsPairsInAscendingPowers) {
     const auto lag = TransferFunction::Of({2}, {1, 2});
     const Bytes bytes = kTwo + kOne + kZero + kTwo;
     EXPECT_EQ(EncodeTransferFunction(lag), bytes);
-    EXPECT_EQ(DecodeTransferFunction(bytes + "odd"), lag);
-    EXPECT_EQ(EncodeTransferFunction(TransferFunction::Of({1}, Polynomial(21, 1))), "");
+    EXPECT_EQ(DecodeTransferFunction(bytes + "odd"_bytes), lag);
+    EXPECT_EQ(EncodeTransferFunction(TransferFunction::Of({1}, Polynomial(21, 1))), ""_bytes);
 }
 
 TEST(TransferFunctionFile, TakesOneToTwentyPairsWithADenominator) {

@@ -12,18 +12,18 @@ using testing::ElementsAre;
 
 TEST(Files, MatchNamesExactlyFirstAndThenInAnyCase) {
     const TempDir dir;
-    dir.Put("Схемы/Drive.ctc", "mixed");
-    dir.Put("Схемы/drive.ctc", "lower");
-    EXPECT_EQ(*ReadFile(dir / PathFromText("сХЕМЫ\\drive.ctc"_cp), 99), "lower");
-    EXPECT_EQ(*ReadFile(dir / "Схемы/DRIVE.CTC", 3, 1), "ixe");
+    dir.Put("Схемы/Drive.ctc", "mixed"_bytes);
+    dir.Put("Схемы/drive.ctc", "lower"_bytes);
+    EXPECT_EQ(*ReadFile(dir / PathFromText("сХЕМЫ\\drive.ctc"_cp), 99), "lower"_bytes);
+    EXPECT_EQ(*ReadFile(dir / "Схемы/DRIVE.CTC", 3, 1), "ixe"_bytes);
     EXPECT_EQ(ResolvePath(dir / "схемы/New.ctc"), dir / "Схемы/New.ctc");
 }
 
 TEST(Files, ResolveManyPathsAsIfEachWereWrittenBeforeTheNext) {
     const TempDir dir;
-    dir.Put("Схемы/Drive.ctc", "mixed");
-    dir.Put("Схемы/drive.ctc", "lower");
-    dir.Put("Схемы/Old.prf", "old");
+    dir.Put("Схемы/Drive.ctc", "mixed"_bytes);
+    dir.Put("Схемы/drive.ctc", "lower"_bytes);
+    dir.Put("Схемы/Old.prf", "old"_bytes);
     const std::vector<Path> typed = {
         dir / "схемы/drive.ctc", dir / "СХЕМЫ/DRIVE.CTC", dir / "Схемы/old.PRF",
         dir / "схемы/New.prf",   dir / "Схемы/NEW.prf",   dir / "other/x.prf",
@@ -38,27 +38,27 @@ TEST(Files, ResolveManyPathsAsIfEachWereWrittenBeforeTheNext) {
 TEST(Files, OnlyPlainFilesAreReadOrReplaced) {
     const TempDir dir;
     mkfifo((dir / "pipe").c_str(), 0666);
-    dir.Put("locked", "old");
+    dir.Put("locked", "old"_bytes);
     fs::permissions(dir / "locked", fs::perms::owner_read);
     for (const Path& path : {dir / "pipe", dir.Root(), dir / "none/x"}) {
         EXPECT_FALSE(ReadFile(path, 1)) << path;
-        EXPECT_TRUE(WriteFile(path, "new")) << path;
+        EXPECT_TRUE(WriteFile(path, "new"_bytes)) << path;
     }
-    EXPECT_TRUE(WriteFile(dir / "locked", "new"));
-    EXPECT_EQ(*ReadFile(dir / "locked", 99), "old");
+    EXPECT_TRUE(WriteFile(dir / "locked", "new"_bytes));
+    EXPECT_EQ(*ReadFile(dir / "locked", 99), "old"_bytes);
 }
 
 TEST(Files, AFullDiskLeavesTheOldFileWhole) {
     const TempDir dir;
-    dir.Put("data", "old");
+    dir.Put("data", "old"_bytes);
     Running writer([&] {
         ReadKey();
-        return WriteFile(dir / "data", "much longer").value();
+        return WriteFile(dir / "data", "much longer"_bytes).value();
     });
     writer.LimitFileSize(5);
     writer.Press(Enter);
     EXPECT_EQ(writer.ExitCode(), EFBIG);
-    EXPECT_EQ(dir.Get("data"), "old");
+    EXPECT_EQ(dir.Get("data"), "old"_bytes);
     EXPECT_THAT(dir.Names(), ElementsAre("data"));
 }
 
@@ -71,27 +71,27 @@ void LoseDrafts(const Path& folder) {
 
 TEST(Files, FilesThatChangeTogetherAllChangeOrNone) {
     const TempDir dir;
-    dir.Put("table", "old table");
-    dir.Put("drawings/drawing", "old drawing");
+    dir.Put("table", "old table"_bytes);
+    dir.Put("drawings/drawing", "old drawing"_bytes);
     {
-        PreparedFile table(dir / "table", "new table");
-        PreparedFile fresh(dir / "fresh", "new file");
-        PreparedFile drawing(dir / "drawings/drawing", "new drawing");
+        PreparedFile table(dir / "table", "new table"_bytes);
+        PreparedFile fresh(dir / "fresh", "new file"_bytes);
+        PreparedFile drawing(dir / "drawings/drawing", "new drawing"_bytes);
         LoseDrafts(dir / "drawings");
         EXPECT_TRUE(CommitTogether(std::array{&table, &fresh, &drawing}));
         EXPECT_TRUE(drawing.Error());
-        EXPECT_EQ(dir.Get("table"), "old table");
+        EXPECT_EQ(dir.Get("table"), "old table"_bytes);
     }
-    EXPECT_EQ(dir.Get("drawings/drawing"), "old drawing");
+    EXPECT_EQ(dir.Get("drawings/drawing"), "old drawing"_bytes);
     EXPECT_THAT(dir.Names(), ElementsAre("drawings", "table"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "drawings"), {}), 1);
     {
-        PreparedFile table(dir / "table", "new table");
-        PreparedFile drawing(dir / "drawings/drawing", "new drawing");
+        PreparedFile table(dir / "table", "new table"_bytes);
+        PreparedFile drawing(dir / "drawings/drawing", "new drawing"_bytes);
         EXPECT_FALSE(CommitTogether(std::array{&table, &drawing}));
     }
-    EXPECT_EQ(dir.Get("table"), "new table");
-    EXPECT_EQ(dir.Get("drawings/drawing"), "new drawing");
+    EXPECT_EQ(dir.Get("table"), "new table"_bytes);
+    EXPECT_EQ(dir.Get("drawings/drawing"), "new drawing"_bytes);
     EXPECT_THAT(dir.Names(), ElementsAre("drawings", "table"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "drawings"), {}), 1);
 }
@@ -99,10 +99,10 @@ TEST(Files, FilesThatChangeTogetherAllChangeOrNone) {
 TEST(Files, WritingThroughALinkChangesItsTarget) {
     for (const Durability durability : {Durability::Lasting, Durability::Scratch}) {
         const TempDir dir;
-        dir.Put("target", "old");
+        dir.Put("target", "old"_bytes);
         fs::create_symlink("target", dir / "link");
-        ASSERT_FALSE(WriteFile(dir / "LINK", "new", durability));
-        EXPECT_EQ(dir.Get("target"), "new");
+        ASSERT_FALSE(WriteFile(dir / "LINK", "new"_bytes, durability));
+        EXPECT_EQ(dir.Get("target"), "new"_bytes);
         EXPECT_TRUE(fs::is_symlink(dir / "link"));
     }
 }
@@ -111,7 +111,7 @@ TEST(Files, AScratchFileThatHoldsItsBytesAlreadyOnlyHasItsTimeRenewed) {
     const TempDir dir;
     const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (const char* name : {"same", "other", "locked"}) {
-        dir.Put(name, "link");
+        dir.Put(name, "link"_bytes);
         fs::last_write_time(dir / name, past);
     }
     fs::permissions(dir / "locked", fs::perms::owner_read);
@@ -122,20 +122,21 @@ TEST(Files, AScratchFileThatHoldsItsBytesAlreadyOnlyHasItsTimeRenewed) {
     };
     const ino_t same = inode("same");
     const ino_t other = inode("other");
-    EXPECT_FALSE(WriteFile(dir / "same", "link", Durability::Scratch));
-    EXPECT_FALSE(WriteFile(dir / "other", "linked", Durability::Scratch));
-    EXPECT_TRUE(WriteFile(dir / "locked", "link", Durability::Scratch));
+    EXPECT_FALSE(WriteFile(dir / "same", "link"_bytes, Durability::Scratch));
+    EXPECT_FALSE(WriteFile(dir / "other", "linked"_bytes, Durability::Scratch));
+    EXPECT_TRUE(WriteFile(dir / "locked", "link"_bytes, Durability::Scratch));
     EXPECT_EQ(inode("same"), same);
     EXPECT_GT(fs::last_write_time(dir / "same"), past);
     EXPECT_NE(inode("other"), other);
-    EXPECT_EQ(dir.Get("other"), "linked");
+    EXPECT_EQ(dir.Get("other"), "linked"_bytes);
     EXPECT_EQ(fs::last_write_time(dir / "locked"), past);
     EXPECT_THAT(dir.Names(), ElementsAre("locked", "other", "same"));
 }
 
 TEST(Files, ListDirectoriesFirstAndFilesByMask) {
     const TempDir dir;
-    for (const char* name : {"b.PRF", "a.prf", "a.txt", ".hidden.prf", "z/x"}) dir.Put(name, "");
+    for (const char* name : {"b.PRF", "a.prf", "a.txt", ".hidden.prf", "z/x"})
+        dir.Put(name, ""_bytes);
     std::vector<std::string> names;
     for (const DirEntry& entry : ReadDirectory(dir.Root(), "*.prf")) names.push_back(entry.name);
     EXPECT_THAT(names, ElementsAre("..", "z", "a.prf", "b.PRF"));

@@ -46,8 +46,8 @@ TEST(Program, ExhaustedMemoryEndsItWithAMessage) {
 }
 
 TEST(Program, APrinterPathThatCannotBeWrittenIsNotReady) {
-    const auto print = [] { return static_cast<int>(PrinterSend("abc")); };
-    EXPECT_EQ(Running(print).Printed(), "abc");
+    const auto print = [] { return static_cast<int>(PrinterSend("abc"_bytes)); };
+    EXPECT_EQ(Running(print).Printed(), "abc"_bytes);
     EXPECT_EQ(Running(print, {.environment = {{"V2K_PRINTER", "/no/such/port"}}}).ExitCode(), 3);
 }
 

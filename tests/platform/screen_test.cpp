@@ -61,11 +61,11 @@ TEST(Graphics, TextInBlackErasesItsLabel) {
 
 TEST(Graphics, AnImageIsFourPlanesARow) {
     // Two pixels in one row, of colours 1100 and 0101.
-    const Bytes image = "\x01\0\0\0\x80\xC0\x00\x40"s;
+    const Bytes image = "\x01\0\0\0\x80\xC0\x00\x40"_bytes;
     const Screenshot screen = Drawn([&] {
         SetVideoMode(VideoMode::Vga640x480);
         PutImage({300, 7}, image);
-        PutImage({0, 0}, "\xFF\xFF\xFF\xFFtoo short");
+        PutImage({0, 0}, "\xFF\xFF\xFF\xFFtoo short"_bytes);
     });
     EXPECT_EQ(screen.Pixel({300, 7}), kLightRed);
     EXPECT_EQ(screen.Pixel({301, 7}), kMagenta);

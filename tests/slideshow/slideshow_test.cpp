@@ -9,28 +9,28 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Files = std::map<Path, Bytes>;
 
-Bytes TextPage(const Text& title) { return PadRight(title, 1999) + '#'; }
+Bytes TextPage(TextView title) { return BytesFromText(PadRight(title, 1999) + '#'); }
 
 /// Of one colour, but for a white first pixel.
 Bytes Strip(Color color) {
     Bytes row;
     for (const int bit : {8, 4, 2, 1}) row += Bytes(80, (color & bit) != 0 ? '\xFF' : '\0');
-    Bytes strip("\x7F\x02\x9F\x00", 4);
+    Bytes strip("\x7F\x02\x9F\x00"_bytes);
     for (int y = 0; y < 160; ++y) strip += row;
     for (int plane = 0; plane < 4; ++plane) strip[4 + 80 * plane] |= '\x80';
-    return strip + "..";
+    return std::move(strip) + ".."_bytes;
 }
 
 /// Three text pages, two colour pages and two pictures.
 Files ShowOf(const Bytes& script) {
     return {{"Demo.pos", script},
-            {"Demo.sct", TextPage("one") + TextPage("two") + TextPage("три"_cp)},
+            {"Demo.sct", TextPage("one"_cp) + TextPage("two"_cp) + TextPage("три"_cp)},
             {"DEMO.CLR", Bytes(2000, '\x1E') + Bytes(1999, '\x70') + '\x4F'},
             {"Demo.grf", Strip(kBlue) + Strip(kBlue) + Strip(kBlue) + Strip(kRed) + Strip(kGreen) +
                              Strip(kLightCyan)}};
 }
 
-Files ThreePages() { return ShowOf("   1   1  10\r\n   1   2  10\r\n   1   3  10\r\n"); }
+Files ThreePages() { return ShowOf("   1   1  10\r\n   1   2  10\r\n   1   3  10\r\n"_bytes); }
 
 struct ShowDirectory : TempDir {
     explicit ShowDirectory(const Files& files) {
@@ -57,12 +57,12 @@ struct Show : private ShowDirectory, Running {
 TEST(SlideScript, ReadsRightAlignedFieldsAndSkipsBlankLines) {
     using Line = SlideScriptLine;
     EXPECT_THAT(
-        ParseScript("   1   2  10 note\r\n\r\n   0 255\n12     3  x4\n   1   1 7\r\n\x1A 1"),
+        ParseScript("   1   2  10 note\r\n\r\n   0 255\n12     3  x4\n   1   1 7\r\n\x1A 1"_cp),
         ElementsAre(Line{1, 1, 2, 10}, Line{3, 0, 255, 0}, Line{4, 0, 3, 0}, Line{5, 1, 1, 7}));
 }
 
 TEST(Slideshow, PlaysPagesAndPicturesForTheirTimesRoundAndRound) {
-    Show show(ShowOf("   2   3  10\r\n   0   2   5\r\n"));
+    Show show(ShowOf("   2   3  10\r\n   0   2   5\r\n"_bytes));
     show.Advance(299 * kTick);
     EXPECT_EQ(show.Title(), "три");
     EXPECT_EQ(show.Screen().ColorsAt({1, 1}), 0x70);
@@ -131,26 +131,27 @@ TEST(Slideshow, TheSpeedStopsAtItsLimitsAndKeysAreHeardAtZero) {
 }
 
 TEST(Slideshow, SaysWhenThereIsNoScript) {
-    const Show show(Files{{"folder.pos/inner.pos", "   1   1   1"}});
+    const Show show(Files{{"folder.pos/inner.pos", "   1   1   1"_bytes}});
     EXPECT_EQ(show.Output(), "Файл данных не найден!\n");
     EXPECT_EQ(show.ExitCode(), 0);
 }
 
 TEST(Slideshow, EndsWithTheFileAndLineOfWhatCannotBeShown) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "Demo.pos: в сценарии нет кадров"},
-        {" \r\n\r\n", "Demo.pos: в сценарии нет кадров"},
-        {"   0   1   0\n\n   1   4   1", "Demo.pos, строка 3: в файле Demo.sct нет страницы 4"},
-        {"   3   1   1", "строка 1: в файле DEMO.CLR нет страницы 3"},
-        {"   1   0   1", "строка 1: в файле Demo.sct нет страницы 0"},
-        {"   0   3   1", "строка 1: в файле Demo.grf нет рисунка 3"},
-        {"   0   2   1", "строка 1: в файле Demo.grf поврежден рисунок 2"},
-        {"   1   1 256", "строка 1: числа должны быть от 0 до 255"},
-        {"  -1   1   1", "строка 1: числа должны быть от 0 до 255"},
+    const std::pair<BytesView, const char*> cases[] = {
+        {""_bytes, "Demo.pos: в сценарии нет кадров"},
+        {" \r\n\r\n"_bytes, "Demo.pos: в сценарии нет кадров"},
+        {"   0   1   0\n\n   1   4   1"_bytes,
+         "Demo.pos, строка 3: в файле Demo.sct нет страницы 4"},
+        {"   3   1   1"_bytes, "строка 1: в файле DEMO.CLR нет страницы 3"},
+        {"   1   0   1"_bytes, "строка 1: в файле Demo.sct нет страницы 0"},
+        {"   0   3   1"_bytes, "строка 1: в файле Demo.grf нет рисунка 3"},
+        {"   0   2   1"_bytes, "строка 1: в файле Demo.grf поврежден рисунок 2"},
+        {"   1   1 256"_bytes, "строка 1: числа должны быть от 0 до 255"},
+        {"  -1   1   1"_bytes, "строка 1: числа должны быть от 0 до 255"},
     };
     for (const auto& [script, message] : cases) {
         Files files = ShowOf(script);
-        files["Demo.sct"] += "the start of a fourth page";
+        files["Demo.sct"] += "the start of a fourth page"_bytes;
         files["Demo.grf"][5 * 51206 + 2] = '\x10';
         Show show(files);
         show.Advance(kTick);
@@ -160,7 +161,7 @@ TEST(Slideshow, EndsWithTheFileAndLineOfWhatCannotBeShown) {
 }
 
 TEST(Slideshow, MissesADataFileOnlyWhenAFrameNeedsIt) {
-    Files files = ShowOf("   1   1   1\n   0   1   1\n");
+    Files files = ShowOf("   1   1   1\n   0   1   1\n"_bytes);
     files.erase("Demo.grf");
     Show show(files);
     EXPECT_EQ(show.Title(), "one");
@@ -170,8 +171,8 @@ TEST(Slideshow, MissesADataFileOnlyWhenAFrameNeedsIt) {
 }
 
 TEST(Slideshow, SurvivesRandomInput) {
-    Bytes script = "   1   1   1\n   0   2   1\n";
-    for (int i = 0; i < 15; ++i) script += "   2   2   0\n   1   3   2\n";
+    Bytes script = "   1   1   1\n   0   2   1\n"_bytes;
+    for (int i = 0; i < 15; ++i) script += "   2   2   0\n   1   3   2\n"_bytes;
     Unleash({.program = "slideshow", .files = ShowOf(script)});
 }
 
@@ -182,7 +183,8 @@ void ExpectWhole(const Slide& slide) {
         EXPECT_EQ(text->attributes.size(), 2000);
         return;
     }
-    const auto whole = AllOf(testing::SizeIs(51206), testing::StartsWith("\x7F\x02\x9F"));
+    const auto whole =
+        AllOf(testing::SizeIs(51206), testing::ResultOf(Raw, testing::StartsWith("\x7F\x02\x9F")));
     EXPECT_THAT(std::get<PictureSlide>(slide).strips, ElementsAre(whole, whole, whole));
 }
 
@@ -200,10 +202,10 @@ void ExpectWholeSlidesOrMessages(const Path& script) {
 
 TEST(Slideshow, SurvivesDamagedSlideFiles) {
     const std::pair<Path, Bytes> cases[] = {
-        {"Demo.pos", "   1   1   1\r\n   2   3   1\r\n"},
-        {"Demo.sct", "   1   3   1\r\n"},
-        {"DEMO.CLR", "   2   1   1\r\n"},
-        {"Demo.grf", "   0   1   1\r\n"},
+        {"Demo.pos", "   1   1   1\r\n   2   3   1\r\n"_bytes},
+        {"Demo.sct", "   1   3   1\r\n"_bytes},
+        {"DEMO.CLR", "   2   1   1\r\n"_bytes},
+        {"Demo.grf", "   0   1   1\r\n"_bytes},
     };
     for (const auto& [name, script] : cases) {
         Files files = ShowOf(script);

@@ -33,8 +33,8 @@ int Amount(const char* variable, int usual) {
 Bytes Damaged(Bytes bytes, Dice& dice) {
     const int place = dice.Below(bytes.size() + 1);
     switch (dice.Below(6)) {
-        case 0: return bytes.substr(0, place);
-        case 1: return bytes + dice.Noise(1 + dice.Below(600));
+        case 0: return Bytes(bytes.substr(0, place));
+        case 1: return std::move(bytes) + dice.Noise(1 + dice.Below(600));
         case 2: return dice.Noise(dice.Below(2 * bytes.size() + 1));
         case 3: return bytes.insert(place, dice.Noise(1 + dice.Below(4)));
         default: break;

@@ -158,7 +158,9 @@ void Running::LimitFileSize(std::size_t bytes) const {
     if (prlimit(pid_, RLIMIT_FSIZE, &limit, nullptr) != 0) throw std::system_error(LastError());
 }
 
-Bytes Running::Printed() const { return scratch_.Has("printer") ? scratch_.Get("printer") : ""; }
+Bytes Running::Printed() const {
+    return scratch_.Has("printer") ? scratch_.Get("printer") : Bytes();
+}
 
 void Running::Settle() {
     while (!exitCode_) {

@@ -22,13 +22,13 @@ TempDir::~TempDir() {
 
 void TempDir::Put(const Path& name, BytesView bytes) const {
     fs::create_directories((root_ / name).parent_path());
-    std::ofstream(root_ / name, std::ios::binary) << bytes;
+    std::ofstream(root_ / name, std::ios::binary) << Utf8Of(bytes);
 }
 
 Bytes TempDir::Get(const Path& name) const {
     const std::ifstream file(root_ / name, std::ios::binary);
     if (!file) throw std::runtime_error("no file " + name.string());
-    return (std::ostringstream() << file.rdbuf()).str();
+    return BytesFromUtf8((std::ostringstream() << file.rdbuf()).str());
 }
 
 bool TempDir::Has(const Path& name) const { return fs::exists(root_ / name); }

@@ -9,6 +9,9 @@
 
 namespace v2k::test {
 
+/// The bytes as a std::string, for the string matchers; what they encode is the test's to know.
+inline std::string Raw(BytesView bytes) { return {bytes.data(), bytes.size()}; }
+
 class TempDir {
 public:
     TempDir();

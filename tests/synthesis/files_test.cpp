@@ -27,13 +27,13 @@ TEST(DriveFile, HasEachFieldAtItsOffset) {
         {176, 0.289499},  {182, 0.025},   {190, 51961.5},    {196, 1e-6},    {202, 3.04615e-4},
         {208, 82.0707},   {214, 1314},    {220, 5.76191e-5}, {226, 5024.36}, {232, 956.795}};
     for (const auto& [offset, value] : fields) EXPECT_THAT(RealAt(bytes, offset), IsAbout(value));
-    EXPECT_EQ(bytes.substr(126, 2) + bytes.substr(188, 2), Bytes("\2\0\3\0", 4));
+    EXPECT_EQ(bytes.substr(126, 2) + bytes.substr(188, 2), "\2\0\3\0"_bytes);
 }
 
 TEST(DriveFile, KeepsItsSpareBytesAndRefusesWhatIsNoDrive) {
     Bytes bytes = EncodeDriveData(Tuned(Tuning::Point4));
     for (const int spare : {127, 189, 238, 242}) bytes[spare] = static_cast<char>(spare);
-    EXPECT_EQ(EncodeDriveData(DecodeDriveData(bytes + "more").value()), bytes);
+    EXPECT_EQ(EncodeDriveData(DecodeDriveData(bytes + "more"_bytes).value()), bytes);
     EXPECT_FALSE(DecodeDriveData(bytes.substr(0, 242)));
     for (const auto& [offset, value] : {std::pair(126, '\0'), {126, '\3'}, {188, '\4'}}) {
         EXPECT_FALSE(DecodeDriveData(Bytes(bytes).replace(offset, 1, 1, value))) << offset;

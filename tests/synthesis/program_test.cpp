@@ -84,7 +84,7 @@ TEST(Synthesis, AnalysesTunesAndStartsTheAutomaticMode) {
     EXPECT_EQ(GainIn(dir, "v2k-mc.prf"), 27.5);
 
     for (const auto& [mode, code] : {std::pair("a", 89), {"b", 87}}) {
-        dir.Put("v2k-uz.prf", "");
+        dir.Put("v2k-uz.prf", ""_bytes);
         EXPECT_EQ(Synthesis(dir, mode).ExitCode(), code);
         EXPECT_THAT(GainIn(dir, "v2k-uz.prf"), IsAbout(15.75));
         EXPECT_EQ(GainIn(dir, "v2k-mc.prf"), 0);
@@ -131,7 +131,7 @@ TEST(Synthesis, EndsWithTheCodeOfEachChoice) {
 
 TEST(Synthesis, DoesNotOfferTheResultsOfAnotherDrive) {
     const WorkDir dir(Tuned(Tuning::Optimum));
-    for (const char* name : {"w_-1mr.prf", "kontok.prf", "mine.prf"}) dir.Put(name, "result");
+    for (const char* name : {"w_-1mr.prf", "kontok.prf", "mine.prf"}) dir.Put(name, "result"_bytes);
     {
         Synthesis unchanged(dir, "d");
         unchanged.Press(Enter);
@@ -171,7 +171,7 @@ TEST(Synthesis, StaysWhenItCannotHandOver) {
 TEST(Synthesis, NamesTheFileThatStopsTheHandOver) {
     const WorkDir dir(Tuned(Tuning::Optimum));
     std::filesystem::create_directory(dir / "kontok.prf");
-    dir.Put("kontok.prf/inside", "");
+    dir.Put("kontok.prf/inside", ""_bytes);
     Synthesis program(dir);
     program.Click("Изменить настройки");
     program.Click("по пункту 4");
@@ -186,7 +186,7 @@ TEST(Synthesis, NamesTheFileThatStopsTheHandOver) {
 
 TEST(DataMenu, TellsWhyAFileCannotBeMade) {
     const WorkDir dir;
-    dir.Put("plain.txt", "text");
+    dir.Put("plain.txt", "text"_bytes);
     const std::pair<const char*, const char*> cases[] = {
         {"plain.txt/copy.v2k", "Причина: в пути стоит файл, а не каталог."},
         {"none/copy.v2k", "Причина: нет такого каталога."},
@@ -287,7 +287,7 @@ TEST(DataMenu, WritesAUsersFileOnlyWhenToldTo) {
 
 TEST(DataMenu, ReportsAFileThatFailsAndKeepsTheData) {
     const WorkDir dir(Tuned(Tuning::Point2));
-    dir.Put("short.v2k", "short");
+    dir.Put("short.v2k", "short"_bytes);
     EXPECT_THAT(Synthesis(dir, "a", "short.v2k").Screen(), Shows("файл поврежден"));
     EXPECT_THAT(Synthesis(dir, "h", "none.v2k").Screen(), Shows("нет такого файла"));
 
@@ -299,7 +299,7 @@ TEST(DataMenu, ReportsAFileThatFailsAndKeepsTheData) {
     program.Press({Enter, Enter, Down, Enter});
     program.Type("short.v2k\n");
     EXPECT_THAT(program.Screen(), Shows("нет места на диске"));
-    EXPECT_EQ(dir.Get("short.v2k"), "short");
+    EXPECT_EQ(dir.Get("short.v2k"), "short"_bytes);
     program.Press(Enter);
     EXPECT_EQ(program.HandedOver(dir), Tuned(Tuning::Point2));
 }
@@ -382,7 +382,7 @@ TEST(Reports, GoToTheScreenAFileAndThePrinter) {
     program.Press({Space, Enter, Down, Enter});
     program.Type("report.txt\n");
     const Bytes report = dir.Get("report.txt");
-    EXPECT_EQ(SplitLines(report).size(), 21 + 16);
+    EXPECT_EQ(SplitLines(TextOf(report)).size(), 21 + 16);
     program.Press({Enter, Down, Enter});
     EXPECT_EQ(program.Printed(), report);
 

@@ -27,15 +27,15 @@ protected:
 
 TEST_F(FileChooser, EnterTakesTheProposalAsItIsSpelledOnTheDisk) {
     const Path deep = Path(Text(100, 'd')) / "é/v2k-1m.ctc";
-    dir.Put(deep, "");
+    dir.Put(deep, ""_bytes);
     Running chooser = Open(deep.parent_path() / "V2K-1M.ctc");
     chooser.Press(Enter);
     EXPECT_EQ(chooser.Output(), Line(deep));
 }
 
 TEST_F(FileChooser, OfTwoSpellingsInOtherCasesEnterTakesTheFirstInOrder) {
-    dir.Put("v2k-1m.ctc", "");
-    dir.Put("V2k-1m.ctc", "");
+    dir.Put("v2k-1m.ctc", ""_bytes);
+    dir.Put("V2k-1m.ctc", ""_bytes);
     Running chooser = Open("V2K-1M.CTC");
     chooser.Press(Enter);
     EXPECT_EQ(chooser.Output(), Line("V2k-1m.ctc"));
@@ -43,8 +43,8 @@ TEST_F(FileChooser, OfTwoSpellingsInOtherCasesEnterTakesTheFirstInOrder) {
 
 TEST_F(FileChooser, ListsByMaskAndDescribesTheCurrentEntry) {
     dir.Put("b.PRF", Bytes(1234, 'x'));
-    dir.Put("a.txt", "");
-    dir.Put("sub/x", "");
+    dir.Put("a.txt", ""_bytes);
+    dir.Put("sub/x", ""_bytes);
     const utimbuf march1994 = {762858330, 762858330};
     utime((dir / "b.PRF").c_str(), &march1994);
     Running chooser = Open("*.prf");
@@ -59,7 +59,7 @@ TEST_F(FileChooser, ListsByMaskAndDescribesTheCurrentEntry) {
 }
 
 TEST_F(FileChooser, KeepsALargeSizeApartFromTheDate) {
-    dir.Put("big.prf", "");
+    dir.Put("big.prf", ""_bytes);
     std::filesystem::resize_file(dir / "big.prf", 123456789);
     const utimbuf march1994 = {762858330, 762858330};
     utime((dir / "big.prf").c_str(), &march1994);
@@ -69,7 +69,7 @@ TEST_F(FileChooser, KeepsALargeSizeApartFromTheDate) {
 }
 
 TEST_F(FileChooser, WalksIntoDirectoriesAndPicksNamesThatItCannotSpell) {
-    dir.Put("süb/très long nom de fichier.prf", "");
+    dir.Put("süb/très long nom de fichier.prf", ""_bytes);
     Running chooser = Open("*.prf");
     chooser.Click("s?b");
     chooser.Click("..");
@@ -79,7 +79,7 @@ TEST_F(FileChooser, WalksIntoDirectoriesAndPicksNamesThatItCannotSpell) {
 }
 
 TEST_F(FileChooser, ATypedNameLiesInTheListedDirectory) {
-    dir.Put("süb/x", "");
+    dir.Put("süb/x", ""_bytes);
     Running bare = Open("süb/*.prf");
     bare.Type("новый.prf\n");
     EXPECT_EQ(bare.Output(), Line("süb/новый.prf"));

@@ -7,7 +7,7 @@
 namespace v2k::test {
 namespace {
 
-const Bytes kDefaultSetup = "\r\n\x12\033F\033H\033R\x0F\033A\x0A";
+const Bytes kDefaultSetup = "\r\n\x12\033F\033H\033R\x0F\033A\x0A"_bytes;
 
 TEST(Printer, TheSetUpFollowsTheSettings) {
     const Running program([] {
@@ -19,8 +19,8 @@ TEST(Printer, TheSetUpFollowsTheSettings) {
         printer.PrinterSetup();
         return 0;
     });
-    EXPECT_EQ(program.Printed(), kDefaultSetup + "\r\n\033F\x0F\033G\033P\033R\x0F\033A\x0A" +
-                                     "\r\n\033F\x0F\033G\033R\x0F\033A\x0A");
+    EXPECT_EQ(program.Printed(), kDefaultSetup + "\r\n\033F\x0F\033G\033P\033R\x0F\033A\x0A"_bytes +
+                                     "\r\n\033F\x0F\033G\033R\x0F\033A\x0A"_bytes);
 }
 
 TEST(Printer, RetriesTheUnsentRestUntilTheUserGivesUp) {
@@ -37,7 +37,7 @@ TEST(Printer, RetriesTheUnsentRestUntilTheUserGivesUp) {
     program.Press(Enter);
     program.LimitFileSize(99);
     program.Press(Esc);
-    EXPECT_EQ(program.Printed(), "abcde");
+    EXPECT_EQ(program.Printed(), "abcde"_bytes);
     EXPECT_EQ(program.ExitCode(), 0);
 }
 
@@ -52,11 +52,11 @@ TEST(Printer, AHardcopyIsBandsOfDoubledColumns) {
             Line({3, 2}, {3, 2});
             return Printer(AskToRetryPrinting).PrintGraphicsRegion() ? 0 : 1;
         });
-        Bytes expected = "\033A\x08";
+        Bytes expected = "\033A\x08"_bytes;
         for (int band = 0; band < bands; ++band) {
             Bytes columns(1280, '\0');
             if (band == 0) columns[6] = columns[7] = pin;
-            expected += Bytes{'\033', 'Z', 0, 5} + columns + "\r\n";
+            expected += Bytes{'\033', 'Z', 0, 5} + columns + "\r\n"_bytes;
         }
         EXPECT_TRUE(program.Printed() == expected + kDefaultSetup) << bands;
     }

@@ -43,7 +43,7 @@ auto Required(Maybe value, const std::string& complaint) {
 
 std::vector<Text> ReadLines(const Path& path) {
     const Bytes utf8 = Required(ReadFile(path, kMaxSourceSize), "cannot read " + path.string());
-    return SplitLines(FromUtf8(utf8));
+    return SplitLines(FromUtf8(Utf8Of(utf8)));
 }
 
 void Write(const Path& path, BytesView bytes) {

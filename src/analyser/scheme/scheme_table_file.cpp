@@ -28,7 +28,7 @@ std::optional<Bytes> EncodeSchemeTable(const SchemeTable& table) {
             bytes += letter;
             AppendByte(bytes, static_cast<int>(kind));
             AppendByte(bytes, static_cast<int>(name.size()));
-            bytes += name;
+            bytes += BytesOf(name);
         }
     }
     return bytes;
@@ -47,7 +47,8 @@ std::optional<SchemeTable> DecodeSchemeTable(BytesView bytes) {
         }
         const std::size_t length = reader.ReadByte();
         if (length > kRecordKinds[kind].longestName) return std::nullopt;
-        (table.*kRecordKinds[kind].list).push_back({letter, Text(reader.ReadBytes(length))});
+        (table.*kRecordKinds[kind].list)
+            .push_back({letter, Text(TextOf(reader.ReadBytes(length)))});
     }
     if (reader.Overran()) return std::nullopt;
     std::ranges::reverse(table.functions);

@@ -128,8 +128,8 @@ TEST(TableFile, RefusesNamesThatAreTooLong) {
     EXPECT_TRUE(EncodeSchemeTable({{{'A', Text(75, 'a')}}, {{'Y', Text(80, 'y')}}}));
     EXPECT_FALSE(EncodeSchemeTable({.functions = {{'A', Text(76, 'a')}}}));
     EXPECT_FALSE(EncodeSchemeTable({.outputs = {{'Y', Text(81, 'y')}}}));
-    EXPECT_FALSE(DecodeSchemeTable(BytesOf({'A', 0, 76}) + Text(76, 'a')));
-    EXPECT_FALSE(DecodeSchemeTable(BytesOf({'Y', 1, 81}) + Text(81, 'y')));
+    EXPECT_FALSE(DecodeSchemeTable(BytesOf({'A', 0, 76}) + Bytes(76, 'a')));
+    EXPECT_FALSE(DecodeSchemeTable(BytesOf({'Y', 1, 81}) + Bytes(81, 'y')));
 }
 
 TEST(TableFile, SurvivesDamagedOttFiles) {
@@ -143,7 +143,7 @@ TEST(TableFile, SurvivesDamagedOttFiles) {
 TEST(PreparedSchemes, ShowExactlyAsTheirSources) {
     for (const std::string name : {"1m", "2m", "oc"}) {
         const Path path = Path(V2K_SCHEME_SOURCES) / (name + ".txt");
-        std::vector<Text> source = SplitLines(FromUtf8(*ReadFile(path, kMaxTableFileSize)));
+        std::vector<Text> source = SplitLines(FromUtf8(Utf8Of(*ReadFile(path, kMaxTableFileSize))));
         source.resize(kPictureRows);
         for (Text& row : source) row = PadRight(row, 80);
         EXPECT_EQ(SchemePicture(DecodeSchemeDrawing(Prepared("v2k-" + name + ".ctc")).value()),
