@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "numeric/roots.h"
 
@@ -53,11 +54,14 @@ KnownRoots Without(KnownRoots roots, Complex root, const WidePolynomial& quotien
 std::optional<Complex> BestFactor(const WideFunction& function) {
     std::optional<Complex> best;
     Extended least = kCommonResidual;
-    for (const KnownRoots* roots : {&function.zeros, &function.poles}) {
+    for (const auto& [roots, own, other] :
+         {std::tuple{&function.zeros, &function.b, &function.a},
+          std::tuple{&function.poles, &function.a, &function.b}}) {
         if (!*roots) continue;
         for (const Complex root : **roots) {
-            Extended residual = Residual(function.b, root);
-            if (residual < least) residual = std::max(residual, Residual(function.a, root));
+            // A root fits its own polynomial as a rule, so the other one decides first.
+            Extended residual = Residual(*other, root);
+            if (residual < least) residual = std::max(residual, Residual(*own, root));
             if (residual < least) {
                 best = root;
                 least = residual;

@@ -41,9 +41,12 @@ private:
 /// one applies.
 class BranchIndex {
 public:
-    explicit BranchIndex(WorkingList& list) : list_(list) {
+    explicit BranchIndex(WorkingList& list) : list_(list) {}
+
+    /// After each change of the list. The lists keep their room from one step to the next.
+    void Rebuild() {
         int highest = 0;
-        for (const WorkingBranch& b : list) {
+        for (const WorkingBranch& b : list_) {
             highest = std::max({highest, b.from.number, b.to.number});
         }
         const std::size_t vertices = 2 * (static_cast<std::size_t>(highest) + 1);
@@ -64,7 +67,7 @@ public:
 
 private:
     /// The branches of each vertex, one vertex after another: those of vertex v are
-    /// branches[starts[v]] up to branches[starts[v + 1]].
+    /// branches[starts[v]] up to branches[starts[v + 1]]. The last start is spare.
     struct Lists {
         std::vector<std::size_t> starts;
         std::vector<std::size_t> branches;
@@ -74,15 +77,16 @@ private:
         return 2 * static_cast<std::size_t>(v.number) + (v.isJunction ? 1 : 0);
     }
 
-    /// A counting sort, which keeps the list order within each vertex.
+    /// A counting sort, which keeps the list order within each vertex. Each start of the next
+    /// vertex serves as the place of the next branch, and ends up where that vertex starts.
     void Sort(Lists& lists, std::size_t vertices, Vertex WorkingBranch::*end) const {
-        lists.starts.assign(vertices + 1, 0);
-        for (const WorkingBranch& b : list_) ++lists.starts[Key(b.*end) + 1];
-        for (std::size_t v = 0; v < vertices; ++v) lists.starts[v + 1] += lists.starts[v];
+        lists.starts.assign(vertices + 2, 0);
+        for (const WorkingBranch& b : list_) ++lists.starts[Key(b.*end) + 2];
+        for (std::size_t v = 2; v < lists.starts.size(); ++v)
+            lists.starts[v] += lists.starts[v - 1];
         lists.branches.resize(list_.size());
-        std::vector<std::size_t> next(lists.starts.begin(), lists.starts.end() - 1);
         for (std::size_t i = 0; i < list_.size(); ++i) {
-            lists.branches[next[Key(list_[i].*end)]++] = i;
+            lists.branches[lists.starts[Key(list_[i].*end) + 1]++] = i;
         }
     }
 
@@ -90,7 +94,7 @@ private:
                     const auto& wanted) const {
         Branches found;
         const std::size_t key = Key(v);
-        if (key + 1 >= lists.starts.size()) return found;
+        if (key + 2 >= lists.starts.size()) return found;
         for (std::size_t k = lists.starts[key]; k < lists.starts[key + 1]; ++k) {
             WorkingBranch& branch = list_[lists.branches[k]];
             if (&branch != except && wanted(branch)) found.Add(branch);
@@ -237,8 +241,8 @@ constexpr std::array kReductionRuleTable = {
     ReduceFeedbackLoop, MoveBranchPoint,  MoveSummingPoint, SplitJunctionNode,
 };
 
-Outcome ApplyFirstRule(WorkingList& list) {
-    const BranchIndex ends(list);
+Outcome ApplyFirstRule(WorkingList& list, BranchIndex& ends) {
+    ends.Rebuild();
     for (const auto rule : kReductionRuleTable) {
         for (WorkingBranch& branch : list) {
             if (Outcome outcome = rule(list, ends, branch); !outcome || *outcome) return outcome;
@@ -250,12 +254,13 @@ Outcome ApplyFirstRule(WorkingList& list) {
 }  // namespace
 
 Result<WideFunction, Unsolved> ReduceScheme(WorkingList list) {
+    BranchIndex ends(list);
     for (std::size_t steps = kStepsPerBranch * list.size(); !list.empty(); --steps) {
         if (list.size() == 1 && list[0].from == kInputVertex && list[0].to == kOutputJunction) {
             return std::move(list[0].function);
         }
         if (steps == 0) return Unsolved::NoRuleApplies;
-        const Outcome outcome = ApplyFirstRule(list);
+        const Outcome outcome = ApplyFirstRule(list, ends);
         if (!outcome) return outcome.Error();
         if (!*outcome) return Unsolved::NoRuleApplies;
     }
