@@ -222,20 +222,21 @@ bool IsDraftName(const Path& name) { return name.native().starts_with(kDraftPref
 
 std::vector<DirEntry> ReadDirectory(const Path& directory, const Path& mask) {
     const Path resolved = ResolvePath(directory);
-    std::error_code error;
-    fs::directory_iterator found(resolved, error);
-    if (error) return {};
+    const auto listed = ListDirectory(resolved);
+    if (!listed) return {};
     std::vector<DirEntry> entries;
-    for (; found != fs::directory_iterator(); found.increment(error)) {
-        const Path name = found->path().filename();
-        if (name.native().starts_with('.')) continue;
-        if (!found->is_directory(error) && !MatchesMask(name, mask)) continue;
-        if (const auto entry = Describe(found->path())) entries.push_back(*entry);
+    for (const auto& [name, mayBeDirectory] : *listed) {
+        if (name.starts_with('.')) continue;
+        const bool matches = MatchesMask(name, mask);
+        if (!matches && !mayBeDirectory) continue;
+        const auto entry = Describe(resolved / name);
+        if (entry && (matches || entry->isDirectory)) entries.push_back(*entry);
     }
     std::ranges::sort(entries, [](const DirEntry& a, const DirEntry& b) {
         return a.isDirectory != b.isDirectory ? a.isDirectory : a.name < b.name;
     });
     const auto parent = Describe(resolved / "..");
+    std::error_code error;
     if (parent && !fs::equivalent(resolved, "/", error)) entries.insert(entries.begin(), *parent);
     return entries;
 }

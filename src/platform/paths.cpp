@@ -55,19 +55,6 @@ bool Exists(const Path& path) {
 
 bool IsPlainName(const Path& name) { return !name.empty() && name != "." && name != ".."; }
 
-/// The names in a directory, without "." and "..". An unreadable directory has none.
-std::vector<std::string> NamesIn(const Path& directory) {
-    std::vector<std::string> names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(
-        opendir(directory.empty() ? "." : directory.c_str()), closedir);
-    if (!listing) return names;
-    while (const dirent* const entry = readdir(listing.get())) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    return names;
-}
-
 /// Names by their folded form; of names that fold alike, the first in order.
 using Spellings = std::map<std::u32string, std::string>;
 
@@ -81,7 +68,8 @@ Spellings SpellingsIn(const Path& directory, const std::vector<std::string>& nam
         lengths.insert(name.size());
     }
     Spellings spellings;
-    for (std::string& name : NamesIn(directory)) {
+    auto listed = ListDirectory(directory).value_or(std::vector<ListedEntry>());
+    for (auto& [name, mayBeDirectory] : listed) {
         if (!lengths.contains(name.size())) continue;
         std::u32string folded = Folded(name);
         if (!wanted.contains(folded)) continue;
@@ -99,6 +87,20 @@ Path SpellingIn(const Path& directory, const Path& name) {
 }
 
 }  // namespace
+
+std::optional<std::vector<ListedEntry>> ListDirectory(const Path& directory) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(
+        opendir(directory.empty() ? "." : directory.c_str()), closedir);
+    if (!listing) return std::nullopt;
+    std::vector<ListedEntry> entries;
+    while (const dirent* const entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const bool known = entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN;
+        entries.push_back({std::string(name), !known || entry->d_type == DT_DIR});
+    }
+    return entries;
+}
 
 Path PathFromText(TextView name) {
     std::string utf8 = ToUtf8(name);

@@ -55,6 +55,17 @@ private:
     bool spelled_ = false;
 };
 
+struct ListedEntry {
+    std::string name;
+    /// False where the listing tells that the entry is neither a directory nor a link to one.
+    bool mayBeDirectory = true;
+};
+
+/// The entries of a directory, without "." and ".."; empty where it cannot be read. Unlike the
+/// standard library's listing it builds no full path for each entry, which costs more than the
+/// listing itself.
+std::optional<std::vector<ListedEntry>> ListDirectory(const Path& directory);
+
 /// Absolute and without "." and ".."; a relative path starts in `base`.
 Path FullPath(const Path& path, const Path& base);
 

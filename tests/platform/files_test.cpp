@@ -137,9 +137,14 @@ TEST(Files, ListDirectoriesFirstAndFilesByMask) {
     const TempDir dir;
     for (const char* name : {"b.PRF", "a.prf", "a.txt", ".hidden.prf", "z/x"})
         dir.Put(name, ""_bytes);
+    // A link is listed as what it leads to, and one that leads nowhere is not listed.
+    for (const auto& [link, target] :
+         {std::pair{"y", "z"}, {"c.prf", "a.txt"}, {"c.txt", "a.prf"}, {"d.prf", "none"}}) {
+        fs::create_symlink(target, dir / link);
+    }
     std::vector<std::string> names;
     for (const DirEntry& entry : ReadDirectory(dir.Root(), "*.prf")) names.push_back(entry.name);
-    EXPECT_THAT(names, ElementsAre("..", "z", "a.prf", "b.PRF"));
+    EXPECT_THAT(names, ElementsAre("..", "y", "z", "a.prf", "b.PRF", "c.prf"));
     EXPECT_TRUE(MatchesMask("README", "*.*"));
     EXPECT_TRUE(MatchesMask("n2k-oc.ott", "?2K-??.?t?"));
     EXPECT_FALSE(MatchesMask("v2k-oc1.prf", "?2k-??.*"));
