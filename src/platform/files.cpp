@@ -73,13 +73,15 @@ bool HoldsAlready(const Path& path, BytesView bytes) {
            BytesView(held) == bytes;
 }
 
-std::optional<DirEntry> Describe(const Path& path) {
+/// A directory or a plain file, as the listing tells or else a look at it; empty for anything else.
+std::optional<DirEntry> Describe(const Path& directory, const ListedEntry& listed) {
+    if (listed.kind == ListedEntry::Directory) return DirEntry{listed.name, true};
+    if (listed.kind == ListedEntry::PlainFile) return DirEntry{listed.name, false};
     struct stat status = {};
-    if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    if (S_ISDIR(status.st_mode)) return DirEntry{path.filename(), true, 0, status.st_mtime};
-    if (!S_ISREG(status.st_mode)) return std::nullopt;
-    const auto size = static_cast<std::uint64_t>(status.st_size);
-    return DirEntry{path.filename(), false, size, status.st_mtime};
+    if (listed.kind == ListedEntry::Other || stat((directory / listed.name).c_str(), &status) != 0)
+        return std::nullopt;
+    if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) return std::nullopt;
+    return DirEntry{listed.name, S_ISDIR(status.st_mode)};
 }
 
 /// A name that is there as it is given is its own resolution: only one that is not costs a look
@@ -225,20 +227,28 @@ std::vector<DirEntry> ReadDirectory(const Path& directory, const Path& mask) {
     const auto listed = ListDirectory(resolved);
     if (!listed) return {};
     std::vector<DirEntry> entries;
-    for (const auto& [name, mayBeDirectory] : *listed) {
-        if (name.starts_with('.')) continue;
-        const bool matches = MatchesMask(name, mask);
-        if (!matches && !mayBeDirectory) continue;
-        const auto entry = Describe(resolved / name);
-        if (entry && (matches || entry->isDirectory)) entries.push_back(*entry);
+    for (const ListedEntry& listedEntry : *listed) {
+        if (listedEntry.name.starts_with('.')) continue;
+        const auto entry = Describe(resolved, listedEntry);
+        if (entry && (entry->isDirectory || MatchesMask(entry->name, mask))) {
+            entries.push_back(*entry);
+        }
     }
     std::ranges::sort(entries, [](const DirEntry& a, const DirEntry& b) {
         return a.isDirectory != b.isDirectory ? a.isDirectory : a.name < b.name;
     });
-    const auto parent = Describe(resolved / "..");
     std::error_code error;
-    if (parent && !fs::equivalent(resolved, "/", error)) entries.insert(entries.begin(), *parent);
+    if (fs::is_directory(resolved / "..", error) && !fs::equivalent(resolved, "/", error)) {
+        entries.insert(entries.begin(), DirEntry{"..", true});
+    }
     return entries;
+}
+
+std::optional<FileFacts> FactsOf(const Path& file) {
+    struct stat status = {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    const auto size = S_ISREG(status.st_mode) ? static_cast<std::uint64_t>(status.st_size) : 0;
+    return FileFacts{size, status.st_mtime};
 }
 
 std::error_code DamagedFile() { return make_error_code(std::errc::bad_message); }

@@ -76,9 +76,15 @@ bool IsDraftName(const Path& name);
 struct DirEntry {
     Path name;
     bool isDirectory = false;
+};
+
+struct FileFacts {
     std::uint64_t size = 0;
     std::time_t modified = 0;
 };
+
+/// Empty when there is no such file or directory.
+std::optional<FileFacts> FactsOf(const Path& file);
 
 /// The directories and then the plain files that match the mask, each sorted by name; ".." leads,
 /// except at the root. Hidden entries are left out, and an unreadable directory is empty.

@@ -55,6 +55,16 @@ bool Exists(const Path& path) {
 
 bool IsPlainName(const Path& name) { return !name.empty() && name != "." && name != ".."; }
 
+ListedEntry::Kind KindOf(unsigned char type) {
+    switch (type) {
+        case DT_DIR: return ListedEntry::Directory;
+        case DT_REG: return ListedEntry::PlainFile;
+        case DT_LNK:
+        case DT_UNKNOWN: return ListedEntry::Unknown;
+        default: return ListedEntry::Other;
+    }
+}
+
 /// Names by their folded form; of names that fold alike, the first in order.
 using Spellings = std::map<std::u32string, std::string>;
 
@@ -69,7 +79,7 @@ Spellings SpellingsIn(const Path& directory, const std::vector<std::string>& nam
     }
     Spellings spellings;
     auto listed = ListDirectory(directory).value_or(std::vector<ListedEntry>());
-    for (auto& [name, mayBeDirectory] : listed) {
+    for (auto& [name, kind] : listed) {
         if (!lengths.contains(name.size())) continue;
         std::u32string folded = Folded(name);
         if (!wanted.contains(folded)) continue;
@@ -96,8 +106,7 @@ std::optional<std::vector<ListedEntry>> ListDirectory(const Path& directory) {
     while (const dirent* const entry = readdir(listing.get())) {
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        const bool known = entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN;
-        entries.push_back({std::string(name), !known || entry->d_type == DT_DIR});
+        entries.push_back({std::string(name), KindOf(entry->d_type)});
     }
     return entries;
 }

@@ -56,9 +56,11 @@ private:
 };
 
 struct ListedEntry {
+    enum Kind { Directory, PlainFile, Other, Unknown };
     std::string name;
-    /// False where the listing tells that the entry is neither a directory nor a link to one.
-    bool mayBeDirectory = true;
+    /// What the listing tells; a link, and an entry that the file system does not describe, are
+    /// Unknown.
+    Kind kind = Unknown;
 };
 
 /// The entries of a directory, without "." and ".."; empty where it cannot be read. Unlike the

@@ -36,7 +36,7 @@ std::optional<Path> FileBrowser::AcceptName(TextView typed) {
 }
 
 std::optional<Path> FileBrowser::AcceptEntry(int entry) {
-    const Path path = directory_ / entries_.at(entry).name;
+    const Path path = EntryPath(entry);
     if (!entries_[entry].isDirectory) return path;
     List((path / Mask()).lexically_normal());
     return std::nullopt;

@@ -18,6 +18,7 @@ public:
     const std::vector<DirEntry>& Entries() const { return entries_; }
     /// Blanks without an entry; a long name is cut.
     Text CellText(std::optional<int> entry, int width) const;
+    Path EntryPath(int entry) const { return directory_ / entries_.at(entry).name; }
 
     /// Each gives the full path of the chosen file, or else moves on to another listing. A name
     /// with a wildcard or without an extension is a pattern to list.

@@ -16,12 +16,14 @@ Text Joined(int first, int second, int third, char separator) {
            std::to_string(third);
 }
 
-/// A size in seven characters leaves a blank before the date, however large the file.
-Text FileInfoLine(const DirEntry& entry) {
+/// A size in seven characters leaves a blank before the date, however large the file. The name
+/// alone of a file that has gone since it was listed.
+Text FileInfoLine(const DirEntry& entry, const std::optional<FileFacts>& facts) {
+    Text name = FitToWidth(TextFromPath(entry.name), kGrid.textWidth);
+    if (!facts) return name;
     std::tm time = {};
-    localtime_r(&entry.modified, &time);
-    return FitToWidth(TextFromPath(entry.name), kGrid.textWidth) + ' ' +
-           PadRight(FormatReal(entry.size, 7), 8) +
+    localtime_r(&facts->modified, &time);
+    return name + ' ' + PadRight(FormatReal(facts->size, 7), 8) +
            PadRight(Joined(time.tm_mday, time.tm_mon + 1, time.tm_year + 1900, '.'), 11) +
            Joined(time.tm_hour, time.tm_min, time.tm_sec, ':');
 }
@@ -37,7 +39,9 @@ std::optional<Path> ChooseFile(const Path& proposal) {
     window.SetupListWindow(
         kGrid, [&](std::optional<int> entry) { return browser.CellText(entry, kGrid.textWidth); },
         [&](std::optional<int> entry) {
-            const Text line = entry ? FileInfoLine(browser.Entries()[*entry]) : Text();
+            const Text line =
+                entry ? FileInfoLine(browser.Entries()[*entry], FactsOf(browser.EntryPath(*entry)))
+                      : Text();
             WriteAt(TheScreen(), window.ToScreen(kInfoLine), FitToWidth(line, kInfoWidth));
         });
     for (int item = kNameField;;) {
