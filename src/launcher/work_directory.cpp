@@ -92,10 +92,8 @@ WorkDirectory::WritingLinks::~WritingLinks() {
 
 std::set<Path> WorkDirectory::Names() const {
     std::set<Path> names;
-    std::error_code error;
-    fs::directory_iterator entry(path_, error);
-    for (; entry != fs::directory_iterator(); entry.increment(error)) {
-        names.insert(entry->path().filename());
+    for (ListedEntry& entry : ListDirectory(path_).value_or(std::vector<ListedEntry>())) {
+        names.insert(std::move(entry.name));
     }
     return names;
 }
