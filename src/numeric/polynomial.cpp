@@ -1,8 +1,8 @@
 #include "numeric/polynomial.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numeric>
 
 namespace v2k {
 namespace {
@@ -11,13 +11,38 @@ namespace {
 /// largest term; the second power of a pair's remainder lies on the side where the other terms are.
 int PlaceOfRemainder(const WidePolynomial& p, Complex root) {
     const Extended radius = Magnitude(root);
-    std::vector<Extended> sizes(p.size());
+    // In one pass: the first largest term, and the sums of the terms below and above it, each
+    // added up from the lowest power.
+    std::size_t largest = 0;
+    Extended largestSize = 0;
+    Extended below = 0;
+    Extended above = 0;
+    Extended sum = 0;
     Extended power = 1;
-    for (std::size_t i = 0; i < p.size(); ++i, power *= radius) sizes[i] = std::abs(p[i]) * power;
-    const auto largest = std::ranges::max_element(sizes);
-    const Extended below = std::accumulate(sizes.begin(), largest, 0.0L);
-    const Extended above = std::accumulate(largest + 1, sizes.end(), 0.0L);
-    return static_cast<int>(largest - sizes.begin()) - (root.imag() != 0 && below > above ? 1 : 0);
+    for (std::size_t i = 0; i < p.size(); ++i, power *= radius) {
+        const Extended size = std::abs(p[i]) * power;
+        if (i == 0 || largestSize < size) {
+            largest = i;
+            largestSize = size;
+            below = sum;
+            above = 0;
+        } else {
+            above += size;
+        }
+        sum += size;
+    }
+    return static_cast<int>(largest) - (root.imag() != 0 && below > above ? 1 : 0);
+}
+
+/// The coefficients of FactorOf(root), without a vector of their own.
+struct Factor {
+    std::array<Extended, 3> c;
+    int degree;
+};
+
+Factor FactorCoefficients(Complex root) {
+    if (root.imag() == 0) return {{-root.real(), 1, 0}, 1};
+    return {{std::norm(root), -2 * root.real(), 1}, 2};
 }
 
 }  // namespace
@@ -85,8 +110,7 @@ Extended RelativeResidual(const WidePolynomial& p, Complex z, Complex value) {
 }
 
 WidePolynomial Deflated(const WidePolynomial& p, Complex root) {
-    const WidePolynomial factor = FactorOf(root);
-    const int degree = static_cast<int>(factor.size()) - 1;
+    const auto [factor, degree] = FactorCoefficients(root);
     const int size = static_cast<int>(p.size()) - degree;
     if (size <= 0) return {};
     const int meeting = std::min(PlaceOfRemainder(p, root), size);
