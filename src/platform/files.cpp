@@ -73,6 +73,16 @@ bool HoldsAlready(const Path& path, BytesView bytes) {
            BytesView(held) == bytes;
 }
 
+/// Only the root is its own parent.
+bool HasParent(const Path& directory) {
+    struct stat self = {};
+    struct stat parent = {};
+    if (stat(directory.c_str(), &self) != 0 || stat((directory / "..").c_str(), &parent) != 0) {
+        return false;
+    }
+    return self.st_dev != parent.st_dev || self.st_ino != parent.st_ino;
+}
+
 /// A directory or a plain file, as the listing tells or else a look at it; empty for anything else.
 std::optional<DirEntry> Describe(const Path& directory, const ListedEntry& listed) {
     if (listed.kind == ListedEntry::Directory) return DirEntry{listed.name, true};
@@ -222,8 +232,8 @@ std::error_code RemoveFile(const Path& file) {
 
 bool IsDraftName(const Path& name) { return name.native().starts_with(kDraftPrefix); }
 
-std::vector<DirEntry> ReadDirectory(const Path& directory, const Path& mask) {
-    const Path resolved = ResolvePath(directory);
+std::vector<DirEntry> ReadDirectory(const FileName& directory, const Path& mask) {
+    const Path resolved = directory.OnDisk();
     const auto listed = ListDirectory(resolved);
     if (!listed) return {};
     std::vector<DirEntry> entries;
@@ -237,10 +247,7 @@ std::vector<DirEntry> ReadDirectory(const Path& directory, const Path& mask) {
     std::ranges::sort(entries, [](const DirEntry& a, const DirEntry& b) {
         return a.isDirectory != b.isDirectory ? a.isDirectory : a.name < b.name;
     });
-    std::error_code error;
-    if (fs::is_directory(resolved / "..", error) && !fs::equivalent(resolved, "/", error)) {
-        entries.insert(entries.begin(), DirEntry{"..", true});
-    }
+    if (HasParent(resolved)) entries.insert(entries.begin(), DirEntry{"..", true});
     return entries;
 }
 

@@ -88,7 +88,7 @@ std::optional<FileFacts> FactsOf(const Path& file);
 
 /// The directories and then the plain files that match the mask, each sorted by name; ".." leads,
 /// except at the root. Hidden entries are left out, and an unreadable directory is empty.
-std::vector<DirEntry> ReadDirectory(const Path& directory, const Path& mask);
+std::vector<DirEntry> ReadDirectory(const FileName& directory, const Path& mask);
 
 /// The error for a file that could be read but does not hold what it should.
 std::error_code DamagedFile();

@@ -59,7 +59,7 @@ Path FileBrowser::Mask() const {
 void FileBrowser::List(const Path& path) {
     directory_ = ResolvePath(path.parent_path());
     name_ = path.filename();
-    entries_ = ReadDirectory(directory_, Mask());
+    entries_ = ReadDirectory(FileName::Spelled(directory_), Mask());
     name_ = Spelling(name_);
 }
 

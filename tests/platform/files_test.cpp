@@ -145,6 +145,8 @@ TEST(Files, ListDirectoriesFirstAndFilesByMask) {
     std::vector<std::string> names;
     for (const DirEntry& entry : ReadDirectory(dir.Root(), "*.prf")) names.push_back(entry.name);
     EXPECT_THAT(names, ElementsAre("..", "y", "z", "a.prf", "b.PRF", "c.prf"));
+    EXPECT_THAT(ReadDirectory("/", "*"),
+                Not(testing::Contains(testing::Field(&DirEntry::name, Path("..")))));
     EXPECT_TRUE(MatchesMask("README", "*.*"));
     EXPECT_TRUE(MatchesMask("n2k-oc.ott", "?2K-??.?t?"));
     EXPECT_FALSE(MatchesMask("v2k-oc1.prf", "?2k-??.*"));
