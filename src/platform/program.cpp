@@ -148,9 +148,10 @@ int Become(void* argument) {
 /// Starts the child on a stack of its own in this process's memory, which copies no page tables,
 /// and returns once the child has started the program or given up.
 pid_t StartChild(Child& child) {
-    // Enough for a few system calls, also with the sanitizers' larger frames.
-    constexpr std::size_t kStackSize = 256 * 1024;
-    const std::unique_ptr<char[]> stack = std::make_unique<char[]>(kStackSize);
+    // Enough for a few system calls, also with the sanitizers' larger frames. Left as it is found:
+    // clearing it would cost a page fault for each of its pages at every start.
+    constexpr std::size_t kStackSize = 64 * 1024;
+    const std::unique_ptr<char[]> stack = std::make_unique_for_overwrite<char[]>(kStackSize);
     sigset_t all;
     sigfillset(&all);
     sigprocmask(SIG_SETMASK, &all, &child.mask);
