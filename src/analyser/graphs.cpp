@@ -57,7 +57,8 @@ void PlotCurveIn(Rect area, const CurveArray& curve) {
     const TextView yCaption = overTime                             ? "h(t) "_cp
                               : curve.kind == CurveKind::Amplitude ? "А "_cp
                                                                    : "f "_cp;
-    PlotCurve(curve, SetGraphFrame(area, ScreenSize(), overTime ? "t c" : "w 1/c", yCaption));
+    PlotCurve(TheScreen(), curve,
+              SetGraphFrame(area, ScreenSize(TheScreen()), overTime ? "t c" : "w 1/c", yCaption));
 }
 
 void PlotCurves(const CurveTable& curves, CurvePair pair) {
@@ -76,7 +77,7 @@ bool LookAtGraph(Printer& printer) {
         }
         if (event.kind != EventKind::Key) continue;
         if (!IsPrintKey(event.key)) return !event.Is(key::Esc);
-        printer.PrintGraphicsRegion();
+        printer.PrintGraphicsRegion(TheScreen());
     }
 }
 

@@ -45,91 +45,96 @@ int WidthOf(TextView text) { return kGraphLetter * std::ssize(text); }
 
 /// A text that would stick out of the margins is moved in: cut off, it would read as another
 /// number.
-void WriteInside(const GraphFrame& f, Point at, TextView text) {
+void WriteInside(ScreenContext& screen, const GraphFrame& f, Point at, TextView text) {
     const int x = std::min(at.x, f.x2 + kGraphMargin.width - WidthOf(text));
     const int y = std::min(at.y, f.y2 + kGraphMargin.height - kGraphLetter);
-    OutTextXY({std::max(x, f.x1 - kGraphMargin.width), std::max(y, f.y1 - kGraphMargin.height)},
+    OutTextXY(screen,
+              {std::max(x, f.x1 - kGraphMargin.width), std::max(y, f.y1 - kGraphMargin.height)},
               text);
 }
 
-void DrawAxes(const GraphFrame& f) {
+void DrawAxes(ScreenContext& screen, const GraphFrame& f) {
     const auto [x0, y0] = f.origin;
-    Line({f.x1, y0}, {f.x2, y0});
-    Line({x0, f.y1}, {x0, f.y2});
-    WriteInside(f, {x0 - 10, y0 + 2}, "0");
-    WriteInside(f, {x0 - WidthOf(f.yCaption) - 4, f.y1 + 2}, f.yCaption);
-    WriteInside(f, {f.x2 - WidthOf(f.xCaption) - 3, y0 + 3}, f.xCaption);
+    Line(screen, {f.x1, y0}, {f.x2, y0});
+    Line(screen, {x0, f.y1}, {x0, f.y2});
+    WriteInside(screen, f, {x0 - 10, y0 + 2}, "0");
+    WriteInside(screen, f, {x0 - WidthOf(f.yCaption) - 4, f.y1 + 2}, f.yCaption);
+    WriteInside(screen, f, {f.x2 - WidthOf(f.xCaption) - 3, y0 + 3}, f.xCaption);
 }
 
-void DrawTickLabels(const GraphFrame& f) {
+void DrawTickLabels(ScreenContext& screen, const GraphFrame& f) {
     for (const Tick& tick : XTicks(f)) {
         if (!tick.labelled) continue;
-        WriteInside(f, f.origin + Point{tick.offset - 10, 2}, f.style.tickLabel(tick.value));
+        WriteInside(screen, f, f.origin + Point{tick.offset - 10, 2},
+                    f.style.tickLabel(tick.value));
     }
     for (const Tick& tick : YTicks(f)) {
         if (!tick.labelled) continue;
         const Text label = f.style.tickLabel(tick.value);
         const Point shift = {f.style.yLabelShift - WidthOf(label), -tick.offset - 2};
-        WriteInside(f, f.origin + shift, label);
+        WriteInside(screen, f, f.origin + shift, label);
     }
 }
 
 /// The lines of the x ticks run from `from.y` to `to.y`, those of the y ticks from `from.x` to
 /// `to.x`.
-void DrawTickLines(const GraphFrame& f, Point from, Point to) {
+void DrawTickLines(ScreenContext& screen, const GraphFrame& f, Point from, Point to) {
     for (const Tick& tick : XTicks(f)) {
-        Line({f.origin.x + tick.offset, from.y}, {f.origin.x + tick.offset, to.y});
+        Line(screen, {f.origin.x + tick.offset, from.y}, {f.origin.x + tick.offset, to.y});
     }
     for (const Tick& tick : YTicks(f)) {
-        Line({from.x, f.origin.y - tick.offset}, {to.x, f.origin.y - tick.offset});
+        Line(screen, {from.x, f.origin.y - tick.offset}, {to.x, f.origin.y - tick.offset});
     }
 }
 
-void DrawGrid(const GraphFrame& f) {
-    SetLineStyle(LineStyle::Dotted);
-    DrawTickLines(f, {f.x1, f.y1}, {f.x2, f.y2});
+void DrawGrid(ScreenContext& screen, const GraphFrame& f) {
+    SetLineStyle(screen, LineStyle::Dotted);
+    DrawTickLines(screen, f, {f.x1, f.y1}, {f.x2, f.y2});
 }
 
-void DrawArrowsAndMarks(const GraphFrame& f) {
+void DrawArrowsAndMarks(ScreenContext& screen, const GraphFrame& f) {
     const auto [x0, y0] = f.origin;
     for (const int side : {-1, 1}) {
-        Line({f.x2 - 14, y0 + 2 * side}, {f.x2, y0});
-        Line({x0, f.y1}, {x0 + 3 * side, f.y1 + 7});
+        Line(screen, {f.x2 - 14, y0 + 2 * side}, {f.x2, y0});
+        Line(screen, {x0, f.y1}, {x0 + 3 * side, f.y1 + 7});
     }
-    DrawTickLines(f, {x0 - kTickReach, y0 - kTickReach}, {x0 + kTickReach, y0 + kTickReach});
+    DrawTickLines(screen, f, {x0 - kTickReach, y0 - kTickReach},
+                  {x0 + kTickReach, y0 + kTickReach});
 }
 
-void DrawCurve(const GraphPoints& points, const GraphFrame& f) {
+void DrawCurve(ScreenContext& screen, const GraphPoints& points, const GraphFrame& f) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point pixel = f.PixelOf(points[i].x, points[i].y);
         if (!points[i].joined) {
-            OutTextXY(pixel - kDotInCharacter, ".");
+            OutTextXY(screen, pixel - kDotInCharacter, ".");
         } else if (i + 1 < points.size()) {
-            Line(pixel, f.PixelOf(points[i + 1].x, points[i + 1].y));
+            Line(screen, pixel, f.PixelOf(points[i + 1].x, points[i + 1].y));
         }
     }
 }
 
 }  // namespace
 
-void DrawGraph(const GraphPoints& points, const GraphFrame& frame, const GraphLook& look) {
-    DrawAxes(frame);
-    DrawTickLabels(frame);
-    look.grid ? DrawGrid(frame) : DrawArrowsAndMarks(frame);
-    SetLineStyle(look.line, look.thickness);
-    DrawCurve(points, frame);
-    SetLineStyle(LineStyle::Solid);
+void DrawGraph(ScreenContext& screen, const GraphPoints& points, const GraphFrame& frame,
+               const GraphLook& look) {
+    DrawAxes(screen, frame);
+    DrawTickLabels(screen, frame);
+    look.grid ? DrawGrid(screen, frame) : DrawArrowsAndMarks(screen, frame);
+    SetLineStyle(screen, look.line, look.thickness);
+    DrawCurve(screen, points, frame);
+    SetLineStyle(screen, LineStyle::Solid);
     for (const GraphPoint& point : points) {
-        if (point.marker) Circle(frame.PixelOf(point.x, point.y), frame.style.markerRadius);
+        if (point.marker) Circle(screen, frame.PixelOf(point.x, point.y), frame.style.markerRadius);
     }
 }
 
-void PlotGraph(const GraphPoints& points, GraphFrame frame, const GraphLook& look) {
+void PlotGraph(ScreenContext& screen, const GraphPoints& points, GraphFrame frame,
+               const GraphLook& look) {
     ScaleGraph(points, frame);
-    DrawGraph(points, frame, look);
+    DrawGraph(screen, points, frame, look);
 }
 
-void PlotCurve(const CurveArray& curve, GraphFrame frame) {
+void PlotCurve(ScreenContext& screen, const CurveArray& curve, GraphFrame frame) {
     GraphPoints points;
     points.reserve(curve.values.size());
     for (const Real48 y : curve.values) {
@@ -138,7 +143,7 @@ void PlotCurve(const CurveArray& curve, GraphFrame frame) {
     }
     frame.yCaption =
         (Text{curve.letter, ' '} + frame.yCaption).substr(0, frame.style.captionLength);
-    PlotGraph(points, std::move(frame), kThickCurve);
+    PlotGraph(screen, points, std::move(frame), kThickCurve);
 }
 
 }  // namespace v2k

@@ -21,12 +21,14 @@ inline constexpr GraphLook kThickCurve = {.thickness = Thickness::Thick};
 inline constexpr GraphLook kRootPlane = {.grid = false, .line = LineStyle::Dotted};
 
 /// Axes, texts, grid and points, in a frame that has been scaled. Leaves a thin solid pen.
-void DrawGraph(const GraphPoints& points, const GraphFrame& frame, const GraphLook& look);
+void DrawGraph(ScreenContext& screen, const GraphPoints& points, const GraphFrame& frame,
+               const GraphLook& look);
 
 /// ScaleGraph and DrawGraph in one.
-void PlotGraph(const GraphPoints& points, GraphFrame frame, const GraphLook& look);
+void PlotGraph(ScreenContext& screen, const GraphPoints& points, GraphFrame frame,
+               const GraphLook& look);
 
 /// The whole chart of one curve, with its letter in front of the y caption.
-void PlotCurve(const CurveArray& curve, GraphFrame frame);
+void PlotCurve(ScreenContext& screen, const CurveArray& curve, GraphFrame frame);
 
 }  // namespace v2k

@@ -36,15 +36,16 @@ bool CanShowFrequency(Workspace& work) { return work.frequencyTable || RequireFu
 
 void Draw(const Chart& chart, Rect area, const GraphLook& look) {
     constexpr Point kHintOffset = {20, 14};
-    const GraphFrame frame =
-        SetGraphFrame(area, ScreenSize(), chart.xCaption, chart.yCaption, kDynamicsChart);
-    PlotGraph(chart.points, frame, look);
-    if (!chart.hint.empty()) OutTextXY(Point{frame.x1, frame.y1} + kHintOffset, chart.hint);
+    const GraphFrame frame = SetGraphFrame(area, ScreenSize(TheScreen()), chart.xCaption,
+                                           chart.yCaption, kDynamicsChart);
+    PlotGraph(TheScreen(), chart.points, frame, look);
+    if (!chart.hint.empty())
+        OutTextXY(TheScreen(), Point{frame.x1, frame.y1} + kHintOffset, chart.hint);
 }
 
 void PrintOnRequest(Workspace& work) {
     for (Key pressed = ReadKey(); pressed == 'p' || pressed == 'P'; pressed = ReadKey()) {
-        if (!work.printer.PrintGraphicsRegion()) {
+        if (!work.printer.PrintGraphicsRegion(TheScreen())) {
             kit::ShowMessage(work.screen,
                              "График не напечатан.\nПроверьте принтер и повторите."_cp);
         }

@@ -46,8 +46,8 @@ int DrawRootPlane(kit::Screen& screen, const Sweep& sweep) {
     }
     const int top = rows * kRowHeight;
     const Rect area = {kGraphLeft, top, kScreen.width - kGraphLeft, kGraphBottom - top};
-    PlotGraph(PointsOf(sweep), SetGraphFrameInPixels(area, kScreen, "Re", "Zm", kChart),
-              kRootPlane);
+    PlotGraph(TheScreen(), PointsOf(sweep),
+              SetGraphFrameInPixels(area, kScreen, "Re", "Zm", kChart), kRootPlane);
     screen.MoveCursor({1, kKeysRow});
     screen.PutString(" Ф2-Изменить данные  Ф5-Печать корней  Ф6-Печать графика  Ф10-Выход "_cp);
     return rows;
@@ -76,7 +76,7 @@ Bytes CgaBand(int row) {
     for (int x = 0; x < kScreen.width; ++x) {
         int pins = 0;
         for (int y = (row - 1) * kRowHeight; y < row * kRowHeight; ++y) {
-            pins = pins << 1 | (GetPixel({x, y}) != kBlack ? 1 : 0);
+            pins = pins << 1 | (GetPixel(TheScreen(), {x, y}) != kBlack ? 1 : 0);
         }
         AppendByte(band, pins);
     }

@@ -50,11 +50,12 @@ Text AxisLabel(Real48 value, int width, int decimals) {
 
 void DrawGammaAxis(Range gamma) {
     constexpr int kLabelRow = kBottom + kMargin;
-    OutTextXY({550, kLabelRow}, "Gamma");
-    OutTextXY({kLeft, kLabelRow}, AxisLabel(gamma.from, 4, 2));
+    OutTextXY(TheScreen(), {550, kLabelRow}, "Gamma");
+    OutTextXY(TheScreen(), {kLeft, kLabelRow}, AxisLabel(gamma.from, 4, 2));
     for (int x = kLeft + kGridStep; x < kRight; x += kGridStep) {
-        Line({x, kTop}, {x, kBottom});
-        OutTextXY({x - 15, kLabelRow}, AxisLabel(ValueAt(x - kLeft, gamma, kPlotColumns), 4, 2));
+        Line(TheScreen(), {x, kTop}, {x, kBottom});
+        OutTextXY(TheScreen(), {x - 15, kLabelRow},
+                  AxisLabel(ValueAt(x - kLeft, gamma, kPlotColumns), 4, 2));
     }
 }
 
@@ -62,28 +63,28 @@ void DrawVerticalAxis(Range range, PlotKind kind) {
     const bool stiffness = kind == PlotKind::C;
     const int startDecimals = stiffness && range.to >= 10 ? 0 : 2;
     const int gridDecimals = !stiffness ? 3 : range.Span() > 10 ? 0 : 2;
-    OutTextXY({kMargin, 15}, stiffness ? "C,Н*м"_cp : "Ty,c"_cp);
-    OutTextXY({kMargin, kBottom}, AxisLabel(range.from, 5, startDecimals));
+    OutTextXY(TheScreen(), {kMargin, 15}, stiffness ? "C,Н*м"_cp : "Ty,c"_cp);
+    OutTextXY(TheScreen(), {kMargin, kBottom}, AxisLabel(range.from, 5, startDecimals));
     for (int y = kBottom - kGridStep; y > kTop; y -= kGridStep) {
-        Line({kLeft - 5, y}, {kRight, y});
-        OutTextXY({kMargin, y + 2},
+        Line(TheScreen(), {kLeft - 5, y}, {kRight, y});
+        OutTextXY(TheScreen(), {kMargin, y + 2},
                   AxisLabel(ValueAt(kBottom - y, range, kPlotRows), 5, gridDecimals));
     }
 }
 
 void DrawPlotFrame(const Plot& plot, PlotKind kind) {
-    ClearDevice();
-    SetColor(kWhite);
-    SetLineStyle(LineStyle::Solid);
-    OutTextXY({kMargin, 0}, Blanks(20) + plot.title);
-    Rectangle({kLeft, kTop}, {kRight, kBottom});
+    ClearDevice(TheScreen());
+    SetColor(TheScreen(), kWhite);
+    SetLineStyle(TheScreen(), LineStyle::Solid);
+    OutTextXY(TheScreen(), {kMargin, 0}, Blanks(20) + plot.title);
+    Rectangle(TheScreen(), {kLeft, kTop}, {kRight, kBottom});
     DrawGammaAxis(plot.ranges.gamma);
     DrawVerticalAxis(RangeOf(plot, kind), kind);
 }
 
 /// A curve that has left the frame comes back from the edge through which it left.
 void DrawBoundaryCurve(const BoundaryCurve& curve, Range range, PlotKind kind, Thickness pen) {
-    SetLineStyle(LineStyle::Solid, pen);
+    SetLineStyle(TheScreen(), LineStyle::Solid, pen);
     std::optional<Point> previous;
     int x = kLeft;
     for (const BoundaryPoint& point : curve) {
@@ -96,7 +97,7 @@ void DrawBoundaryCurve(const BoundaryCurve& curve, Range range, PlotKind kind, T
             previous.reset();
             continue;
         }
-        if (inside && previous) Line(*previous, at);
+        if (inside && previous) Line(TheScreen(), *previous, at);
         previous = at;
     }
 }
@@ -107,20 +108,22 @@ void DrawOperatingPoint(const Plot& plot, PlotKind kind) {
     if (!within(value, RangeOf(plot, kind)) || !within(plot.drive.gamma, plot.ranges.gamma)) return;
     const Point at = {kLeft + PixelsTo(plot.drive.gamma, plot.ranges.gamma, kPlotColumns),
                       RowOf(value, RangeOf(plot, kind))};
-    SetLineStyle(LineStyle::Solid, Thickness::Thick);
-    Circle(at, 3);
+    SetLineStyle(TheScreen(), LineStyle::Solid, Thickness::Thick);
+    Circle(TheScreen(), at, 3);
     const bool leftHalf = at.x - kLeft < kRight - at.x;
     const bool lowerHalf = kBottom - at.y < at.y - kTop;
-    OutTextXY(at + Point{leftHalf ? 5 : -15, lowerHalf ? -5 : 5}, "A");
+    OutTextXY(TheScreen(), at + Point{leftHalf ? 5 : -15, lowerHalf ? -5 : 5}, "A");
 }
 
 void DrawLegend() {
-    SetLineStyle(LineStyle::Solid, Thickness::Thick);
-    Line({12, 439}, {32, 439});
-    SetLineStyle(LineStyle::Solid);
-    Line({212, 439}, {232, 439});
-    OutTextXY({kMargin, 435}, "     Основное условие         дополнительно условие"_cp);
-    OutTextXY({kMargin, 450}, "V - выход     P - печать графика    Q - другой график"_cp);
+    SetLineStyle(TheScreen(), LineStyle::Solid, Thickness::Thick);
+    Line(TheScreen(), {12, 439}, {32, 439});
+    SetLineStyle(TheScreen(), LineStyle::Solid);
+    Line(TheScreen(), {212, 439}, {232, 439});
+    OutTextXY(TheScreen(), {kMargin, 435},
+              "     Основное условие         дополнительно условие"_cp);
+    OutTextXY(TheScreen(), {kMargin, 450},
+              "V - выход     P - печать графика    Q - другой график"_cp);
 }
 
 void DrawPlot(const Plot& plot, PlotKind kind) {
@@ -135,7 +138,8 @@ void PrintPlot() {
     // A dot row for each row of pixels, or the labels could not be read.
     constexpr Size kPaper = {190, 160};
     Printer printer(AskToRetryPrinting);
-    while (!printer.PrintGraphicsRegion({0, 0, 1000, 1000}, kPaper) && AskToRetryPrinting()) {
+    while (!printer.PrintGraphicsRegion(TheScreen(), {0, 0, 1000, 1000}, kPaper) &&
+           AskToRetryPrinting()) {
     }
 }
 

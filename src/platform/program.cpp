@@ -54,7 +54,8 @@ void HandleSignals() {
 
 /// The program before this one may have been killed in any state. The screen starts afresh.
 void ResetConsole() {
-    if (CurrentVideoMode() != VideoMode::Cells) SetVideoMode(VideoMode::Cells);
+    if (CurrentVideoMode(TheScreen()) != VideoMode::Cells)
+        SetVideoMode(TheScreen(), VideoMode::Cells);
     Console().cursorShape = CursorShape::Underline;
     HideMouse();
 }

@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "platform/input.h"
+#include "platform/screen_context.h"
 #include "toolkit/graphics_mode.h"
 
 namespace v2k::polyfit {
@@ -13,7 +14,7 @@ void AddGraphPoints(const FitPointList& points, const GraphPoint& like, GraphPoi
 }
 
 GraphFrame ScaledFrame(const GraphPoints& graph) {
-    GraphFrame frame = SetGraphFrame(kWholeGraph, ScreenSize(), "X", "Y", kFitChart);
+    GraphFrame frame = SetGraphFrame(kWholeGraph, ScreenSize(TheScreen()), "X", "Y", kFitChart);
     ScaleGraph(graph, frame);
     return frame;
 }
@@ -25,8 +26,8 @@ GraphPoints Marked(const FitPointList& points) {
 }
 
 void ShowUntilEnter(const GraphPoints& graph) {
-    ClearDevice();
-    DrawGraph(graph, ScaledFrame(graph), kThinCurve);
+    ClearDevice(TheScreen());
+    DrawGraph(TheScreen(), graph, ScaledFrame(graph), kThinCurve);
     while (ReadKey() != key::Enter) {
     }
 }
@@ -36,7 +37,7 @@ void ShowUntilEnter(const GraphPoints& graph) {
 GraphFrame FrameAround(const FitPointList& points) { return ScaledFrame(Marked(points)); }
 
 void DrawPoints(const FitPointList& points, const GraphFrame& frame) {
-    DrawGraph(Marked(points), frame, kThinCurve);
+    DrawGraph(TheScreen(), Marked(points), frame, kThinCurve);
 }
 
 void PlotJoinedPoints(const FitPointList& sorted) {

@@ -52,9 +52,9 @@ private:
 
     /// Wiping the old readout takes pixels of the chart with it, so the chart is drawn over itself.
     void Draw() {
-        SetColor(kBlack);
-        OutTextXY(kReadoutPlace, readout_);
-        SetColor(kWhite);
+        SetColor(TheScreen(), kBlack);
+        OutTextXY(TheScreen(), kReadoutPlace, readout_);
+        SetColor(TheScreen(), kWhite);
         DrawPoints(points_, frame_);
         ShowCursorXY();
     }
@@ -63,7 +63,7 @@ private:
         const auto [x, y] = Cursor();
         readout_ = FormatReal(x, kReadoutWidth, kFitNumbers) + ':' +
                    FormatReal(y, kReadoutWidth, kFitNumbers);
-        OutTextXY(kReadoutPlace, readout_);
+        OutTextXY(TheScreen(), kReadoutPlace, readout_);
     }
 
     void HandleKey(Key pressed) {
@@ -91,11 +91,11 @@ private:
             return NearInPixels(point.x, cursor.x, frame_.xScale) &&
                    NearInPixels(point.y, cursor.y, frame_.yScale);
         };
-        if (std::erase_if(points_, isNear) > 0) return ClearDevice();
+        if (std::erase_if(points_, isNear) > 0) return ClearDevice(TheScreen());
         if (points_.size() < kMostPoints) return points_.push_back(cursor);
         ShowMessage("Точек не может быть больше "_cp + std::to_string(kMostPoints) +
                     ".\nУдалите ненужные точки."_cp);
-        ClearDevice();
+        ClearDevice(TheScreen());
     }
 
     FitPointList& points_;

@@ -27,7 +27,7 @@ void Show(const TextSlide& slide) {
 void Show(const PictureSlide& slide) {
     EnterGraphicsMode(VideoMode::Vga640x480);
     for (int strip = 0; strip < kStripsPerPicture; ++strip) {
-        PutImage({0, strip * kStripSize.height}, slide.strips[strip]);
+        PutImage(TheScreen(), {0, strip * kStripSize.height}, slide.strips[strip]);
     }
 }
 

@@ -5,15 +5,15 @@
 namespace v2k {
 
 void EnterGraphicsMode(VideoMode mode) {
-    if (!InGraphicsMode()) SetVideoMode(mode);
+    if (!InGraphicsMode()) SetVideoMode(TheScreen(), mode);
 }
 
 void LeaveGraphicsMode() {
-    if (InGraphicsMode()) SetVideoMode(VideoMode::Cells);
+    if (InGraphicsMode()) SetVideoMode(TheScreen(), VideoMode::Cells);
 }
 
-bool InGraphicsMode() { return CurrentVideoMode() != VideoMode::Cells; }
+bool InGraphicsMode() { return CurrentVideoMode(TheScreen()) != VideoMode::Cells; }
 
-void ClearScreen() { InGraphicsMode() ? ClearDevice() : ClearWindow(TheScreen()); }
+void ClearScreen() { InGraphicsMode() ? ClearDevice(TheScreen()) : ClearWindow(TheScreen()); }
 
 }  // namespace v2k

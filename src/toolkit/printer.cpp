@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/graphics.h"
+#include "platform/screen_context.h"
 
 namespace v2k {
 namespace {
@@ -36,16 +37,17 @@ struct Scale {
     int dots;
 };
 
-bool AnyLit(Rect block, Rect region) {
+bool AnyLit(const ScreenContext& screen, Rect block, Rect region) {
     for (int y = block.y; y <= std::min(block.Bottom(), region.Bottom()); ++y) {
         for (int x = block.x; x <= std::min(block.Right(), region.Right()); ++x) {
-            if (GetPixel({x, y}) != kBlack) return true;
+            if (GetPixel(screen, {x, y}) != kBlack) return true;
         }
     }
     return false;
 }
 
-Bytes Band(Rect region, const Scale& across, const Scale& down, int firstRow) {
+Bytes Band(const ScreenContext& screen, Rect region, const Scale& across, const Scale& down,
+           int firstRow) {
     const int columns = std::min(across.dots, kWidestBand);
     Bytes band = Escape('Z');
     AppendWord(band, columns);
@@ -54,7 +56,7 @@ Bytes Band(Rect region, const Scale& across, const Scale& down, int firstRow) {
         for (int row = firstRow; row < firstRow + kBandHeight; ++row) {
             const Rect block = {region.x + across.FirstPixel(column),
                                 region.y + down.FirstPixel(row), across.merge, down.merge};
-            pins = pins << 1 | (AnyLit(block, region) ? 1 : 0);
+            pins = pins << 1 | (AnyLit(screen, block, region) ? 1 : 0);
         }
         AppendByte(band, pins);
     }
@@ -84,15 +86,15 @@ bool Printer::PrinterSetup() {
     return PrinterSend(setup) == 0;
 }
 
-bool Printer::PrintGraphicsRegion(Rect region, Size paper) {
-    const auto [width, height] = ScreenSize();
+bool Printer::PrintGraphicsRegion(const ScreenContext& screen, Rect region, Size paper) {
+    const auto [width, height] = ScreenSize(screen);
     region = {region.x * width / 1000, region.y * height / 1000, region.width * width / 1000,
               region.height * height / 1000};
     const Scale across(region.width, paper.width * kColumnsPerMillimetre);
     const Scale down(region.height, paper.height * kRowsPerMillimetre);
     Bytes picture = LineSpacing(kBandHeight);
     for (int row = 0; row < down.dots; row += kBandHeight) {
-        picture += Band(region, across, down, row);
+        picture += Band(screen, region, across, down, row);
     }
     const bool sent = PrinterSend(picture) == 0;
     return PrinterSetup() && sent;

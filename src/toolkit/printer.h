@@ -6,6 +6,7 @@
 #include "base/geometry.h"
 #include "base/text.h"
 #include "platform/printer_port.h"
+#include "platform/screen_context.h"
 
 namespace v2k {
 
@@ -41,7 +42,8 @@ public:
 
     bool PrinterSetup();
     /// The region is in thousandths of the graphics screen, the paper in millimetres.
-    bool PrintGraphicsRegion(Rect region = {0, 0, 1000, 1000}, Size paper = {160, 80});
+    bool PrintGraphicsRegion(const ScreenContext& screen, Rect region = {0, 0, 1000, 1000},
+                             Size paper = {160, 80});
 
     PrinterSettings settings;
 

@@ -36,7 +36,7 @@ Rect CloseBoxOf(Rect interior) { return {interior.x + 1, interior.y - 1, kCloseB
 
 /// Where the pointer may go, in pixels, without taking the frame that it holds off the screen.
 Rect DragRange(Rect outline, Point grip) {
-    const Size cell = CellSize(CurrentVideoMode());
+    const Size cell = CellSize(CurrentVideoMode(TheScreen()));
     return {(grip.x - outline.x) * cell.width, 0, (kColumns - outline.width) * cell.width + 1,
             (kRows - outline.height) * cell.height + 1};
 }

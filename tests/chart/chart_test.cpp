@@ -18,17 +18,20 @@ GraphFrame Scaled(const GraphPoints& points, GraphFrame frame = WholeFrame()) {
     return frame;
 }
 
-Screenshot Charted(const std::function<void()>& draw, VideoMode mode = VideoMode::Cga640x200) {
-    return Drawn([&] {
-        SetVideoMode(mode);
-        draw();
+Screenshot Charted(const std::function<void(ScreenContext& cells)>& draw,
+                   VideoMode mode = VideoMode::Cga640x200) {
+    return Drawn([&](ScreenContext& cells) {
+        SetVideoMode(cells, mode);
+        draw(cells);
     });
 }
 
 /// In the frame of an empty chart: the origin at (320, 100), and 78.5 and 24 pixels a unit.
 Screenshot DrawnInEmptyFrame(const GraphPoints& points, const GraphLook& look,
                              const ChartStyle& style = {}) {
-    return Charted([&] { DrawGraph(points, Scaled({}, WholeFrame(style)), look); });
+    return Charted([&](ScreenContext& cells) {
+        DrawGraph(cells, points, Scaled({}, WholeFrame(style)), look);
+    });
 }
 
 TEST(GraphFrame, IsPlacedInThousandthsAndCentredWhenItDoesNotFit) {
@@ -107,7 +110,8 @@ TEST(Chart, JoinsAPointToTheNextAndDotsTheOthers) {
 
 TEST(Chart, PlotsACurveUnderItsLetter) {
     const CurveArray curve = {.letter = 'Z', .xStart = 1, .xStep = 2, .values = {0, 7, 7}};
-    const Screenshot screen = Charted([&] { PlotCurve(curve, WholeFrame()); });
+    const Screenshot screen =
+        Charted([&](ScreenContext& cells) { PlotCurve(cells, curve, WholeFrame()); });
     EXPECT_THAT(screen, Shows("Z Y"));
     // x = 3 to 5 is the last two fifths of the 598 pixels right of the axis.
     EXPECT_EQ(screen.LitPixels({396, 3, 239, 3}), 239 * 3);
@@ -125,7 +129,8 @@ TEST(Chart, StaysInsideItsFrameWithAnyData) {
         for (const GraphPoints& points : cases) {
             const GraphFrame frame = SetGraphFrameInPixels(area, kLargestScreen, "t c", "h(t)");
             const Screenshot screen =
-                Charted([&] { PlotGraph(points, frame, kThickCurve); }, VideoMode::Vga640x480);
+                Charted([&](ScreenContext& cells) { PlotGraph(cells, points, frame, kThickCurve); },
+                        VideoMode::Vga640x480);
             EXPECT_EQ(screen.LitPixels({0, 0, 640, 480}), screen.LitPixels(area));
             EXPECT_EQ(screen.Pixel(Scaled(points, frame).PixelOf(points[0].x, points[0].y)),
                       kWhite);

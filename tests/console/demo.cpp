@@ -15,7 +15,7 @@ namespace v2k {
 namespace {
 
 void ShowText() {
-    SetVideoMode(VideoMode::Cells);
+    SetVideoMode(TheScreen(), VideoMode::Cells);
     FillCells(TheScreen(), kWholeScreen, {' ', Colors(kWhite, kBlue)});
     WriteAt(TheScreen(), {3, 2}, "╔═ Проверка консоли ═╗ ─╨─╥─╫─ ≈"_cp);
     for (int color = 0; color < 16; ++color) {
@@ -29,34 +29,34 @@ void ShowText() {
 
 /// A step response over a grid.
 void DrawChart(Rect box) {
-    Line({box.x, box.y}, {box.x, box.Bottom()});
-    Line({box.x, box.Bottom()}, {box.Right(), box.Bottom()});
-    OutTextXY({box.x - 36, box.y}, "h(t)");
-    SetLineStyle(LineStyle::Dotted);
+    Line(TheScreen(), {box.x, box.y}, {box.x, box.Bottom()});
+    Line(TheScreen(), {box.x, box.Bottom()}, {box.Right(), box.Bottom()});
+    OutTextXY(TheScreen(), {box.x - 36, box.y}, "h(t)");
+    SetLineStyle(TheScreen(), LineStyle::Dotted);
     for (int i = 1; i < 6; ++i) {
         const Point tick = {box.x + box.width * i / 6, box.Bottom() - box.height * i / 6};
-        Line({tick.x, box.y}, {tick.x, box.Bottom()});
-        Line({box.x, tick.y}, {box.Right(), tick.y});
-        OutTextXY({tick.x - 10, box.Bottom() + 2}, "0.0" + std::to_string(i));
-        OutTextXY({box.x - 22, tick.y - 2}, std::to_string(100 * i));
+        Line(TheScreen(), {tick.x, box.y}, {tick.x, box.Bottom()});
+        Line(TheScreen(), {box.x, tick.y}, {box.Right(), tick.y});
+        OutTextXY(TheScreen(), {tick.x - 10, box.Bottom() + 2}, "0.0" + std::to_string(i));
+        OutTextXY(TheScreen(), {box.x - 22, tick.y - 2}, std::to_string(100 * i));
     }
-    SetLineStyle(LineStyle::Solid, Thickness::Thick);
+    SetLineStyle(TheScreen(), LineStyle::Solid, Thickness::Thick);
     Point last = {box.x, box.Bottom()};
     for (int t = 0; t < box.width; ++t) {
         const double h = 1 - std::exp(-t / 150.0) * std::cos(t / 30.0);
         const Point next = {box.x + t, box.Bottom() - static_cast<int>(h * box.height * 0.6)};
-        Line(std::exchange(last, next), next);
+        Line(TheScreen(), std::exchange(last, next), next);
     }
 }
 
 void ShowGraph() {
-    SetVideoMode(VideoMode::Vga640x480);
+    SetVideoMode(TheScreen(), VideoMode::Vga640x480);
     DrawChart({50, 40, 580, 420});
     ShowMouse();
 }
 
 void ShowGraphAmongText() {
-    SetVideoMode(VideoMode::Cga640x200);
+    SetVideoMode(TheScreen(), VideoMode::Cga640x200);
     WriteLine(TheScreen(), "1.5 s^2 + 2 s + 10 = 0\r\n-0.67+-j2.49"_cp);
     DrawChart({200, 20, 430, 150});
     WriteAt(TheScreen(), {1, 24}, " Ф2-Изменить данные  Ф5-Печать корней  Ф10-Выход "_cp);
@@ -70,7 +70,7 @@ void PrintPage() {
         printer.PrintText("┌──────────┐ Постоянная времени Tmu = 0.0125\r\n└──────────┘"_cp);
     }
     printer.PrintText(kNewLine);
-    if (CurrentVideoMode() != VideoMode::Cells) printer.PrintGraphicsRegion();
+    if (CurrentVideoMode(TheScreen()) != VideoMode::Cells) printer.PrintGraphicsRegion(TheScreen());
 }
 
 Text Describe(const Input& input) {
@@ -98,7 +98,7 @@ int DemoMain(const Arguments& /*arguments*/) {
     Text log;
     for (Input input; (input = ReadInput().value()).key != key::F10;) {
         log += Describe(input);
-        if (CurrentVideoMode() == VideoMode::Cells) {
+        if (CurrentVideoMode(TheScreen()) == VideoMode::Cells) {
             Write(TheScreen(), Describe(input));
         } else {
             WriteAt(TheScreen(), {60, 1}, PadRight(Describe(input), 12));

@@ -17,7 +17,7 @@ constexpr Size kSmallest = {kColumns, kRows};
 
 Frame Drawn(VideoMode mode, const std::function<void()>& draw) {
     const test::Running program([&] {
-        SetVideoMode(mode);
+        SetVideoMode(TheScreen(), mode);
         draw();
         return ReadKey().Code();
     });
@@ -34,12 +34,12 @@ std::string Picture(const Tiles& tiles, Rect area) {
 
 TEST(TerminalPicture, AGridGivesWayToCurvesAndPoints) {
     const Frame frame = Drawn(VideoMode::Cga640x200, [] {
-        SetLineStyle(LineStyle::Dotted);
-        Line({0, 0}, {39, 0});
-        Line({0, 0}, {0, 23});
-        SetLineStyle(LineStyle::Solid);
-        Line({8, 6}, {23, 6});
-        OutTextXY({17, 11}, ".");  // The pixels from (20, 16) to (21, 17).
+        SetLineStyle(TheScreen(), LineStyle::Dotted);
+        Line(TheScreen(), {0, 0}, {39, 0});
+        Line(TheScreen(), {0, 0}, {0, 23});
+        SetLineStyle(TheScreen(), LineStyle::Solid);
+        Line(TheScreen(), {8, 6}, {23, 6});
+        OutTextXY(TheScreen(), {17, 11}, ".");  // The pixels from (20, 16) to (21, 17).
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     EXPECT_EQ(Picture(tiles, {0, 0, 6, 3}), "⠁⣀⣀⠁⠁ \n⠁     \n⠁ ⠈   \n");
@@ -49,10 +49,10 @@ TEST(TerminalPicture, AGridGivesWayToCurvesAndPoints) {
 
 TEST(TerminalPicture, AFilledAreaIsTheBackgroundOfWhatIsDrawnOnIt) {
     const Frame frame = Drawn(VideoMode::Vga640x480, [] {
-        SetColor(kBlue);
-        for (int y = 0; y < 100; ++y) Line({0, y}, {100, y});
-        SetColor(kYellow);
-        Line({16, 0}, {16, 99});
+        SetColor(TheScreen(), kBlue);
+        for (int y = 0; y < 100; ++y) Line(TheScreen(), {0, y}, {100, y});
+        SetColor(TheScreen(), kYellow);
+        Line(TheScreen(), {16, 0}, {16, 99});
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     EXPECT_EQ(Picture(tiles, {1, 1, 3, 1}), " ⡇ \n");
@@ -63,10 +63,11 @@ TEST(TerminalPicture, LabelsStayWholeAndApartOrAreLeftOut) {
     const Frame frame = Drawn(VideoMode::Vga640x480, [] {
         for (const auto& [x, text] :
              {std::pair{0, "0.125"}, {40, "0.25"}, {48, "375"}, {56, "99"}}) {
-            OutTextXY({x, 0}, text);
+            OutTextXY(TheScreen(), {x, 0}, text);
         }
-        for (int line = 0; line < 3; ++line) OutTextXY({0, 40 + 9 * line}, Text(3, 'a' + line));
-        OutTextXY({620, 476}, "-1234.5");
+        for (int line = 0; line < 3; ++line)
+            OutTextXY(TheScreen(), {0, 40 + 9 * line}, Text(3, 'a' + line));
+        OutTextXY(TheScreen(), {620, 476}, "-1234.5");
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     EXPECT_EQ(Picture(tiles, {0, 0, 12, 5}),
@@ -80,9 +81,9 @@ TEST(TerminalPicture, LabelsStayWholeAndApartOrAreLeftOut) {
 
 TEST(TerminalPicture, ANumberUnderAnAxisHidesNoPointOnIt) {
     const Frame frame = Drawn(VideoMode::Vga640x480, [] {
-        Line({0, 1}, {47, 1});
-        Circle({20, 4}, 2);
-        OutTextXY({8, 7}, "-10");
+        Line(TheScreen(), {0, 1}, {47, 1});
+        Circle(TheScreen(), {20, 4}, 2);
+        OutTextXY(TheScreen(), {8, 7}, "-10");
     });
     EXPECT_EQ(Picture(LayOutFrame(frame, kSmallest), {0, 0, 6, 2}), "⠉⠉⠛⠉⠉⠉\n -10  \n");
 }
@@ -90,12 +91,12 @@ TEST(TerminalPicture, ANumberUnderAnAxisHidesNoPointOnIt) {
 TEST(TerminalPicture, ALabelThatMustMoveJoinsNoLineOfText) {
     // Each text is drawn into the terminal row that its comment names.
     const Frame frame = Drawn(VideoMode::Vga640x480, [] {
-        Line({0, 200}, {639, 200});                     // 10
-        OutTextXY({320, 198}, "16.20");                 // 10, columns 40-44
-        OutTextXY({160, 219}, "Основное условие"_cp);   // 11, columns 20-35
-        OutTextXY({240, 236}, "Q - другой график"_cp);  // 12, columns 30-46
-        OutTextXY({304, 236}, "gone");                  // 12, where it cannot stay
-        OutTextXY({360, 250}, "V - выход"_cp);          // 13, columns 45-53
+        Line(TheScreen(), {0, 200}, {639, 200});                     // 10
+        OutTextXY(TheScreen(), {320, 198}, "16.20");                 // 10, columns 40-44
+        OutTextXY(TheScreen(), {160, 219}, "Основное условие"_cp);   // 11, columns 20-35
+        OutTextXY(TheScreen(), {240, 236}, "Q - другой график"_cp);  // 12, columns 30-46
+        OutTextXY(TheScreen(), {304, 236}, "gone");                  // 12, where it cannot stay
+        OutTextXY(TheScreen(), {360, 250}, "V - выход"_cp);          // 13, columns 45-53
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     const auto row = [&](int y) { return Picture(tiles, {0, y, 80, 1}); };
@@ -106,7 +107,7 @@ TEST(TerminalPicture, ALabelThatMustMoveJoinsNoLineOfText) {
 
 TEST(TerminalPicture, CellTextOnAGraphStaysContiguousAtAnySize) {
     const Frame frame = Drawn(VideoMode::Cga640x200, [] {
-        OutTextXY({330, 88}, "77");
+        OutTextXY(TheScreen(), {330, 88}, "77");
         WriteAt(TheScreen(), {1, 24}, "Ф2-Изменить данные   Ф10-Выход"_cp);
         WriteAt(TheScreen(), {41, 11}, "╔════╗"_cp);
         WriteAt(TheScreen(), {41, 12}, "║ Да ║"_cp);

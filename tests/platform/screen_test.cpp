@@ -11,10 +11,10 @@ namespace {
 using namespace std::string_literals;
 
 TEST(TextScreen, RunningTextWrapsAndScrollsInsideItsWindow) {
-    const Screenshot screen = Drawn([] {
-        WriteAt(TheScreen(), {79, 25}, "clipped");
-        SetOutputWindow(TheScreen(), {2, 2, 3, 2});
-        Write(TheScreen(), "lost\rabcdX\be");
+    const Screenshot screen = Drawn([](ScreenContext& cells) {
+        WriteAt(cells, {79, 25}, "clipped");
+        SetOutputWindow(cells, {2, 2, 3, 2});
+        Write(cells, "lost\rabcdX\be");
     });
     EXPECT_EQ(screen.Picture({1, 1, 5, 4}), "\n abc\n de\n\n");
     EXPECT_EQ(screen.Cursor(), (Point{4, 3}));
@@ -22,8 +22,8 @@ TEST(TextScreen, RunningTextWrapsAndScrollsInsideItsWindow) {
 }
 
 TEST(TextScreen, AnsiSequencesSetColoursAndMoveTheCursor) {
-    const Screenshot screen = Drawn([] {
-        WriteAnsi(TheScreen(),
+    const Screenshot screen = Drawn([](ScreenContext& cells) {
+        WriteAnsi(cells,
                   "gone\033[41m\033[2J\033[1m\033[33m\033[44mab\033[sXY\033[u\033[0mcc\033[Dd");
     });
     EXPECT_EQ(screen.Row(1), "abcd");
@@ -33,13 +33,13 @@ TEST(TextScreen, AnsiSequencesSetColoursAndMoveTheCursor) {
 }
 
 TEST(Graphics, LinesHaveTheirStyleAndAreClipped) {
-    const Screenshot screen = Drawn([] {
-        SetVideoMode(VideoMode::Vga640x350);
-        Line({INT_MIN, 5}, {INT_MAX, 5});
-        SetLineStyle(LineStyle::Dotted);
-        Line({0, 20}, {159, 20});
-        SetLineStyle(LineStyle::Solid, Thickness::Thick);
-        Line({100, 340}, {100, 1000});
+    const Screenshot screen = Drawn([](ScreenContext& cells) {
+        SetVideoMode(cells, VideoMode::Vga640x350);
+        Line(cells, {INT_MIN, 5}, {INT_MAX, 5});
+        SetLineStyle(cells, LineStyle::Dotted);
+        Line(cells, {0, 20}, {159, 20});
+        SetLineStyle(cells, LineStyle::Solid, Thickness::Thick);
+        Line(cells, {100, 340}, {100, 1000});
     });
     EXPECT_EQ(screen.LitPixels({0, 5, 640, 1}), 640);
     EXPECT_EQ(screen.LitPixels({0, 20, 640, 1}), 80);
@@ -47,12 +47,12 @@ TEST(Graphics, LinesHaveTheirStyleAndAreClipped) {
 }
 
 TEST(Graphics, TextInBlackErasesItsLabel) {
-    const Screenshot screen = Drawn([] {
-        SetVideoMode(VideoMode::Vga640x480);
-        OutTextXY({10, 10}, "old");
-        OutTextXY({10, 100}, "Ось"_cp);
-        SetColor(kBlack);
-        OutTextXY({10, 10}, "old");
+    const Screenshot screen = Drawn([](ScreenContext& cells) {
+        SetVideoMode(cells, VideoMode::Vga640x480);
+        OutTextXY(cells, {10, 10}, "old");
+        OutTextXY(cells, {10, 100}, "Ось"_cp);
+        SetColor(cells, kBlack);
+        OutTextXY(cells, {10, 10}, "old");
     });
     EXPECT_THAT(screen.Labels(), testing::ElementsAre("Ось"));
     EXPECT_EQ(screen.LitPixels({0, 0, 640, 100}), 0);
@@ -62,10 +62,10 @@ TEST(Graphics, TextInBlackErasesItsLabel) {
 TEST(Graphics, AnImageIsFourPlanesARow) {
     // Two pixels in one row, of colours 1100 and 0101.
     const Bytes image = "\x01\0\0\0\x80\xC0\x00\x40"_bytes;
-    const Screenshot screen = Drawn([&] {
-        SetVideoMode(VideoMode::Vga640x480);
-        PutImage({300, 7}, image);
-        PutImage({0, 0}, "\xFF\xFF\xFF\xFFtoo short"_bytes);
+    const Screenshot screen = Drawn([&](ScreenContext& cells) {
+        SetVideoMode(cells, VideoMode::Vga640x480);
+        PutImage(cells, {300, 7}, image);
+        PutImage(cells, {0, 0}, "\xFF\xFF\xFF\xFFtoo short"_bytes);
     });
     EXPECT_EQ(screen.Pixel({300, 7}), kLightRed);
     EXPECT_EQ(screen.Pixel({301, 7}), kMagenta);

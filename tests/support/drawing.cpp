@@ -10,9 +10,9 @@ Drawing::Drawing(std::pair<ConsoleLink, ConsoleLink> ends)
     port_.SetClock(1000 * kTick);
 }
 
-Screenshot Drawn(const std::function<void()>& draw) {
-    const Drawing drawing;
-    draw();
+Screenshot Drawn(const std::function<void(ScreenContext& cells)>& draw) {
+    Drawing drawing;
+    draw(drawing.Cells());
     return drawing.Screen();
 }
 

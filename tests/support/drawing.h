@@ -15,6 +15,8 @@ class Drawing {
 public:
     Drawing() : Drawing(ConsoleLink::Create()) {}
 
+    /// The program's screen, to draw on.
+    ScreenContext& Cells() { return program_.screen; }
     Screenshot Screen() const { return Screenshot(port_.State()); }
 
 private:
@@ -26,6 +28,6 @@ private:
 };
 
 /// What the code draws, from a fresh screen in a fresh program context.
-Screenshot Drawn(const std::function<void()>& draw);
+Screenshot Drawn(const std::function<void(ScreenContext& cells)>& draw);
 
 }  // namespace v2k::test

@@ -15,17 +15,18 @@ int ListEventKinds() {
 
 TEST(ProgramContext, EachProgramStartsWithTheToolkitAndTheScreenAfresh) {
     {
-        const Drawing first;
+        Drawing first;
         SetMouseManner(MouseManner::Immediate);
         SetMoveTime(kTick);
-        SetOutputWindow(TheScreen(), {2, 2, 5, 5});
-        SetTextAttr(TheScreen(), Colors(kYellow, kBlue));
+        SetOutputWindow(first.Cells(), {2, 2, 5, 5});
+        SetTextAttr(first.Cells(), Colors(kYellow, kBlue));
     }
-    const Drawing second;
+    Drawing second;
     EXPECT_EQ(CurrentMouseManner(), MouseManner::Timed);
     EXPECT_EQ(MoveTime(), 4 * kTick);
-    EXPECT_EQ(OutputWindow(TheScreen()), kWholeScreen);
-    EXPECT_EQ(TextAttr(TheScreen()), Colors(kLightGray, kBlack));
+    EXPECT_EQ(&TheScreen(), &second.Cells());
+    EXPECT_EQ(OutputWindow(second.Cells()), kWholeScreen);
+    EXPECT_EQ(TextAttr(second.Cells()), Colors(kLightGray, kBlack));
 }
 
 TEST(Events, AHeldButtonIsPressedHeldMovedAndReleased) {

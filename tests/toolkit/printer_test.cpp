@@ -49,8 +49,8 @@ TEST(Printer, AHardcopyIsBandsOfDoubledColumns) {
     for (const auto& [mode, bands, pin] : cases) {
         const Running program([mode = mode] {
             const GraphicsMode graphics(mode);
-            Line({3, 2}, {3, 2});
-            return Printer(AskToRetryPrinting).PrintGraphicsRegion() ? 0 : 1;
+            Line(TheScreen(), {3, 2}, {3, 2});
+            return Printer(AskToRetryPrinting).PrintGraphicsRegion(TheScreen()) ? 0 : 1;
         });
         Bytes expected = "\033A\x08"_bytes;
         for (int band = 0; band < bands; ++band) {
