@@ -26,13 +26,13 @@ bool Analyse(const std::string& scheme, const test::TempDir& work) {
     if (!grid || !table) return false;
     LetterFunctions functions;
     for (const auto& [letter, name] : table->functions) {
-        functions[letter] = *ReadTransferFunctionFile(work / name);
+        functions[letter] = *ReadTransferFunctionFile(work / PathFromText(name));
     }
     const auto outputs = ReduceOutputs(CompileScheme(*grid), functions);
     return outputs && std::ranges::none_of(*outputs, [&](const OutputFunction& output) {
                const auto result =
                    std::ranges::find(table->outputs, output.letter, &LetterFile::letter);
-               return WriteTransferFunctionFile(work / result->name, output.function,
+               return WriteTransferFunctionFile(work / PathFromText(result->name), output.function,
                                                 Durability::Scratch)
                           .value() != 0;
            });

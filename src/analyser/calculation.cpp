@@ -17,7 +17,8 @@ Text CompileErrorText(CompileError error) {
                            : error == CompileError::SignalsMeet
                                ? "сигналы сходятся без сумматора"_cp
                                : "линия не доходит до элемента"_cp;
-    return " Ошибка "_cp + static_cast<char>(error) + ": " + Text(fault) + ". Исправьте схему "_cp;
+    return " Ошибка "_cp + static_cast<char>(error) + ": "_cp + Text(fault) +
+           ". Исправьте схему "_cp;
 }
 
 /// What keeps the rules from a result, and what the user can change.
@@ -66,7 +67,8 @@ Result<LetterFunctions, CalculationFailure> ReadFunctions(const SchemeDocument& 
     for (const auto& [letter, name] : scheme.types) {
         if (name.empty()) return LinkFailure(letter, kNoFile);
         const auto function = ReadTransferFunctionFile(LocatedFile(name, scheme.home, here));
-        if (!function) return LinkFailure(letter, FileErrorText(function.Error()) + " - " + name);
+        if (!function)
+            return LinkFailure(letter, FileErrorText(function.Error()) + " - "_cp + name);
         functions.emplace(letter, *function);
     }
     return functions;
@@ -99,7 +101,7 @@ std::optional<CalculationFailure> Calculate(SchemeDocument& scheme,
     const auto& [elements, error] = scheme.compiled;
     if (error != CompileError::None) return CalculationFailure{CompileErrorText(error)};
     if (std::ranges::count_if(elements, &Branch::IsOutput) > kMostOutputs) {
-        return CalculationFailure{" В схеме больше "_cp + std::to_string(kMostOutputs) +
+        return CalculationFailure{" В схеме больше "_cp + IntegerText(kMostOutputs) +
                                   " выходов. Удалите лишние "_cp};
     }
     const auto functions = ReadFunctions(scheme);

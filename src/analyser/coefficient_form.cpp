@@ -4,7 +4,7 @@ namespace v2k::analyser {
 namespace {
 
 Text CoefficientField(char name, int power) {
-    return RealField(name + ('(' + std::to_string(power)) + ")=");
+    return RealField(name + ('(' + IntegerText(power)) + ")="_cp);
 }
 
 }  // namespace

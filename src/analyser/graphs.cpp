@@ -57,8 +57,9 @@ void PlotCurveIn(Rect area, const CurveArray& curve) {
     const TextView yCaption = overTime                             ? "h(t) "_cp
                               : curve.kind == CurveKind::Amplitude ? "А "_cp
                                                                    : "f "_cp;
-    PlotCurve(TheScreen(), curve,
-              SetGraphFrame(area, ScreenSize(TheScreen()), overTime ? "t c" : "w 1/c", yCaption));
+    PlotCurve(
+        TheScreen(), curve,
+        SetGraphFrame(area, ScreenSize(TheScreen()), overTime ? "t c"_cp : "w 1/c"_cp, yCaption));
 }
 
 void PlotCurves(const CurveTable& curves, CurvePair pair) {
@@ -89,7 +90,7 @@ void ShowGraphs(const SchemeDocument& scheme, GraphSettings& settings, Printer& 
         return ShowFailure("Кривые рассчитаны для прежней схемы.\nПовторите анализ."_cp);
     }
     if (curves.size() > kMostCurves) {
-        return ShowFailure("Кривых больше "_cp + std::to_string(kMostCurves) +
+        return ShowFailure("Кривых больше "_cp + IntegerText(kMostCurves) +
                            ". Откройте любую связь в таблице типов и повторите анализ с "
                            "меньшим числом таблиц."_cp);
     }

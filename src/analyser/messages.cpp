@@ -37,7 +37,7 @@ std::optional<Text> StoredNameOrRefusal(const Path& file, const Path& home, std:
     auto name = StoredName(file, home, longest);
     if (!name) {
         ShowFailure("Такое имя нельзя записать в таблицу схемы: оно длиннее "_cp +
-                    std::to_string(longest) +
+                    IntegerText(longest) +
                     " знаков или содержит недопустимые знаки.\nВыберите другое имя."_cp);
     }
     return name;

@@ -69,7 +69,7 @@ void ComputeStepResponseTable(OutputRecord& output) {
     ComputeStepCurve(output, *response);
     CurveArray& step = output.result.step;
     const TextWindow window({.x = 60, .y = 3, .width = 19, .height = 20}, StepTitle(output));
-    step.values.resize(ShowRowByRow("  t c      h(t)", std::ssize(step.values),
+    step.values.resize(ShowRowByRow("  t c      h(t)"_cp, std::ssize(step.values),
                                     [&](int row) { return CurveRow(step, row); }));
 }
 
@@ -81,7 +81,7 @@ void ComputeFrequencyResponseTable(OutputRecord& output) {
     const TextWindow window({.x = 54, .y = 3, .width = 24, .height = 20},
                             output.letter + " Частотные"_cp);
     const int shown = ShowRowByRow(
-        "w  1/c    A(w)    f(w)", std::ssize(phase.values),
+        "w  1/c    A(w)    f(w)"_cp, std::ssize(phase.values),
         [&](int row) { return CurveRow(amplitude, row) + ' ' + PhaseText(phase.values[row]); });
     amplitude.values.resize(shown);
     phase.values.resize(shown);
@@ -129,8 +129,8 @@ void ShowCoefficients(const OutputRecord& output, Printer& printer) {
 
 Text OrderTooHighText(const OutputRecord& output) {
     return "Порядок функции выхода "_cp + output.letter + " равен "_cp +
-           std::to_string(output.result.function.Order()) + ", а наибольший - "_cp +
-           std::to_string(kMaxFileOrder) + '.';
+           IntegerText(output.result.function.Order()) + ", а наибольший - "_cp +
+           IntegerText(kMaxFileOrder) + '.';
 }
 
 bool IsPrintKey(std::optional<Key> pressed) {

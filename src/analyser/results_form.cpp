@@ -72,9 +72,10 @@ private:
 
     void AddOutput(OutputRecord& output) {
         const auto [endTime, endFrequency] = output.result.recommended;
-        AddRow({PrintableLetter(output.letter)}, "h(t)", output.wantsStepTable, output.times,
+        AddRow({PrintableLetter(output.letter)}, "h(t)"_cp, output.wantsStepTable, output.times,
                endTime);
-        AddRow(ShownName({}), "F(w)", output.wantsFrequencyTable, output.frequencies, endFrequency);
+        AddRow(ShownName({}), "F(w)"_cp, output.wantsFrequencyTable, output.frequencies,
+               endFrequency);
     }
 
     void AddRow(const Text& item, TextView label, bool& wanted, TableRange& range,
@@ -83,8 +84,8 @@ private:
         form_.AddRealFields({&range.start, &range.end}, {.column = 2, .width = 7});
         form_.AddIntegerFields({&range.points}, {.column = 2, .width = 3}, {1, 200});
         form_.WriteFormText(Item(item) + ToColumn(16) + CheckBox(label) + ToColumn(24) +
-                            RealField(" ") + ToColumn(35) + RealField(" ") + ToColumn(46) +
-                            FormatRealRight(recommendedEnd, 7) + IntegerField(" ") + kNewLine);
+                            RealField(" "_cp) + ToColumn(35) + RealField(" "_cp) + ToColumn(46) +
+                            FormatRealRight(recommendedEnd, 7) + IntegerField(" "_cp) + kNewLine);
     }
 
     void ShowName(int row) {

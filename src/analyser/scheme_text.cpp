@@ -63,7 +63,7 @@ Bytes PrintSchemeLine(Text row) {
 }
 
 Text PrintedCoefficient(char name, int power, Real48 value) {
-    return name + ('[' + std::to_string(power)) + "] " + FormatRealRight(value, 8);
+    return name + ('[' + IntegerText(power)) + "] "_cp + FormatRealRight(value, 8);
 }
 
 }  // namespace

@@ -120,8 +120,6 @@ public:
     friend bool operator==(const Bytes& a, BytesView b) { return BytesView(a) == b; }
 
 private:
-    friend Bytes BytesFromText(std::string text);
-    friend std::string TextFromBytes(Bytes bytes);
     friend Bytes BytesFromUtf8(std::string utf8);
     friend std::string Utf8FromBytes(Bytes bytes);
 

@@ -38,7 +38,7 @@ Text ScientificForm(Real48 x, int budget, const NumberStyle& style) {
 }  // namespace
 
 Text FormatReal(Real48 x, int budget, const NumberStyle& style) {
-    if (x == 0) return "0";
+    if (x == 0) return "0"_cp;
     budget = std::max(budget == 1 ? style.defaultBudget : budget, style.leastBudget);
     return FitsFixedForm(x, budget, style) ? FixedForm(x, budget, style)
                                            : ScientificForm(x, budget, style);
@@ -49,7 +49,7 @@ Text FormatRealRight(Real48 x, int width, const NumberStyle& style) {
 }
 
 Text FormatSigned(Real48 x, const NumberStyle& style) {
-    return (x < 0 ? "-" : "") + FormatReal(Abs(x), 6, style);
+    return (x < 0 ? "-"_cp : ""_cp) + FormatReal(Abs(x), 6, style);
 }
 
 Real48 RoundToDigits(Real48 x, int digits) {

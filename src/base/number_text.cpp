@@ -30,7 +30,7 @@ Decimal ToDecimal(Real48 x) {
     for (int digits = kMostDigits; digits <= 13; ++digits) {
         const auto written = std::to_chars(buffer.begin(), buffer.end(), magnitude,
                                            std::chars_format::scientific, digits - 1);
-        text = TextView(buffer.data(), written.ptr);
+        text = AsciiText(std::string_view(buffer.data(), written.ptr));
         double readBack = 0;
         std::from_chars(buffer.data(), written.ptr, readBack);
         if (Real48::Checked(readBack) == Abs(x)) break;
@@ -47,7 +47,7 @@ Decimal RoundAtPower(Decimal number, int power) {
     number.digits.resize(std::max(kept, 0));
     if (!up) return number;
     while (number.digits.ends_with('9')) number.digits.pop_back();
-    if (number.digits.empty()) return {"1", number.exponent + 1};
+    if (number.digits.empty()) return {"1"_cp, number.exponent + 1};
     ++number.digits.back();
     return number;
 }
@@ -66,17 +66,17 @@ bool SkipOneOf(TextView& text, TextView characters) {
 
 int SkipDigits(TextView& text) {
     int count = 0;
-    while (SkipOneOf(text, "0123456789")) ++count;
+    while (SkipOneOf(text, "0123456789"_cp)) ++count;
     return count;
 }
 
 bool IsDecimalNumber(TextView text) {
-    SkipOneOf(text, "+-");
+    SkipOneOf(text, "+-"_cp);
     int digits = SkipDigits(text);
-    if (SkipOneOf(text, ".")) digits += SkipDigits(text);
+    if (SkipOneOf(text, "."_cp)) digits += SkipDigits(text);
     if (digits == 0) return false;
-    if (!SkipOneOf(text, "Ee")) return text.empty();
-    SkipOneOf(text, "+-");
+    if (!SkipOneOf(text, "Ee"_cp)) return text.empty();
+    SkipOneOf(text, "+-"_cp);
     return SkipDigits(text) > 0 && text.empty();
 }
 
@@ -85,7 +85,7 @@ bool IsDecimalNumber(TextView text) {
 Text FixedText(Real48 x, int decimals) {
     decimals = std::clamp(decimals, 0, kMostDigits);
     const Decimal number = RoundAtPower(ToDecimal(x), -decimals);
-    Text text = x < 0 && !number.digits.empty() ? "-" : "";
+    Text text = x < 0 && !number.digits.empty() ? "-"_cp : ""_cp;
     text += DigitsBetween(number, std::max(number.exponent, 0), 0);
     if (decimals > 0) text += '.' + DigitsBetween(number, -1, -decimals);
     return text;
@@ -102,8 +102,8 @@ Text ScientificText(Real48 x, int width) {
     const int power = number.exponent;
     Text text = {x < 0 ? '-' : ' ', number.DigitAtPower(power), '.'};
     text += DigitsBetween(number, power - 1, power - decimals);
-    text += power < 0 ? "E-" : "E+";
-    text += (std::abs(power) < 10 ? "0" : "") + std::to_string(std::abs(power));
+    text += power < 0 ? "E-"_cp : "E+"_cp;
+    text += (std::abs(power) < 10 ? "0"_cp : ""_cp) + IntegerText(std::abs(power));
     return PadLeft(text, width);
 }
 
@@ -119,7 +119,7 @@ Text TidyNumberText(TextView scientific) {
     const auto e = std::min(scientific.rfind('E'), scientific.size());
     const int exponent = e < scientific.size() ? ParseInteger(scientific.substr(e + 1)).value() : 0;
     const Text mantissa = TrimFraction(TrimLeft(scientific.substr(0, e)));
-    return exponent == 0 ? mantissa : mantissa + 'E' + std::to_string(exponent);
+    return exponent == 0 ? mantissa : mantissa + 'E' + IntegerText(exponent);
 }
 
 int DecimalExponent(Real48 x) { return ToDecimal(x).exponent; }
@@ -135,7 +135,7 @@ std::optional<Real48> ParseReal(TextView text) {
 
 std::optional<int> ParseInteger(TextView text) {
     text = TrimLeft(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    if (text.starts_with('+') && !text.starts_with("+-"_cp)) text.remove_prefix(1);
     int value = 0;
     const char* const end = text.data() + text.size();
     const auto read = std::from_chars(text.data(), end, value);

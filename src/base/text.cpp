@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace v2k {
 
@@ -31,6 +32,14 @@ std::optional<Text> FromUtf8Exactly(std::string_view utf8) {
     if (ToUtf8(text) != utf8) return std::nullopt;
     return text;
 }
+
+Text FromAscii(std::string ascii) {
+    Text text;
+    text.chars_ = std::move(ascii);
+    return text;
+}
+
+Text IntegerText(long long value) { return FromAscii(std::to_string(value)); }
 
 Text Blanks(int count) { return Text(std::max(count, 0), ' '); }
 

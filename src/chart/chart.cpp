@@ -57,7 +57,7 @@ void DrawAxes(ScreenContext& screen, const GraphFrame& f) {
     const auto [x0, y0] = f.origin;
     Line(screen, {f.x1, y0}, {f.x2, y0});
     Line(screen, {x0, f.y1}, {x0, f.y2});
-    WriteInside(screen, f, {x0 - 10, y0 + 2}, "0");
+    WriteInside(screen, f, {x0 - 10, y0 + 2}, "0"_cp);
     WriteInside(screen, f, {x0 - WidthOf(f.yCaption) - 4, f.y1 + 2}, f.yCaption);
     WriteInside(screen, f, {f.x2 - WidthOf(f.xCaption) - 3, y0 + 3}, f.xCaption);
 }
@@ -106,7 +106,7 @@ void DrawCurve(ScreenContext& screen, const GraphPoints& points, const GraphFram
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point pixel = f.PixelOf(points[i].x, points[i].y);
         if (!points[i].joined) {
-            OutTextXY(screen, pixel - kDotInCharacter, ".");
+            OutTextXY(screen, pixel - kDotInCharacter, "."_cp);
         } else if (i + 1 < points.size()) {
             Line(screen, pixel, f.PixelOf(points[i + 1].x, points[i + 1].y));
         }

@@ -68,14 +68,14 @@ struct Label {
     Point anchor;
     Color color = kWhite;
 
-    bool IsNumber() const { return text.find_first_not_of("0123456789+-.eE") == TextView::npos; }
+    bool IsNumber() const { return text.find_first_not_of("0123456789+-.eE"_cp) == TextView::npos; }
 };
 
 /// Wide gaps cut a text into labels of their own, so that what is drawn in a gap stays in sight.
 void AppendPieces(const GraphLabel& label, std::vector<Label>& labels) {
     const TextView whole = label.View();
     for (std::size_t at = 0; (at = whole.find_first_not_of(' ', at)) != TextView::npos;) {
-        const TextView text = TrimRight(whole.substr(at, whole.find("   ", at) - at));
+        const TextView text = TrimRight(whole.substr(at, whole.find("   "_cp, at) - at));
         const Point offset = {static_cast<int>(at) * kGlyphWidth, kAnchorDepth};
         labels.push_back({text, label.position + offset, label.color});
         at += text.size();

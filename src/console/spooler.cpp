@@ -13,8 +13,8 @@ namespace v2k::console {
 namespace {
 
 Path PrintoutName(int number) {
-    std::string digits = PadLeft(std::to_string(number), 3);
-    std::ranges::replace(digits, ' ', '0');
+    std::string digits = std::to_string(number);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
     return "v2k-print-" + digits + ".pdf";
 }
 

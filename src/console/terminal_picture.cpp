@@ -22,8 +22,8 @@ void WriteLines(Tiles& tiles, Point corner, const std::vector<Text>& lines, Attr
 
 void AskToGrow(Tiles& tiles) {
     const Rect area = tiles.Area();
-    const Text request = "Увеличьте окно терминала до 80x25 (сейчас "_cp +
-                         std::to_string(area.width) + 'x' + std::to_string(area.height) + ").";
+    const Text request = "Увеличьте окно терминала до 80x25 (сейчас "_cp + IntegerText(area.width) +
+                         'x' + IntegerText(area.height) + ")."_cp;
     WriteLines(tiles, {0, 0}, WrapLines(request, area.width), Colors(kWhite, kBlack));
 }
 

@@ -13,7 +13,7 @@ constexpr int kPoleColumn = 10;
 void EchoPole(kit::Screen& screen, const RootEcho& echo) {
     if (echo.AtOrigin()) return;
     screen.MoveCursor({kPoleColumn, screen.OutputPosition().y + 1});
-    screen.PutString(RootEchoText(echo, kDynamicsNumbers) + (echo.inDoubt ? "!" : ""));
+    screen.PutString(RootEchoText(echo, kDynamicsNumbers) + (echo.inDoubt ? "!"_cp : ""_cp));
 }
 
 void AnalyseTransferFunction(Workspace& work) {
@@ -40,7 +40,7 @@ void EditCoefficients(Workspace& work, TextView title, const Text& letter,
                       Real48 CoefficientPair::*coefficient) {
     kit::FormWindow form(work.screen, {25, 3, 22, work.order + 1}, title);
     for (int power = work.order; power >= 0; --power) {
-        form.AddInputField(letter + '(' + std::to_string(power) + ")=",
+        form.AddInputField(letter + '(' + IntegerText(power) + ")="_cp,
                            work.pairs[power].*coefficient, {.column = 11, .width = 10});
         form.WindowNewLine();
     }
@@ -68,8 +68,8 @@ void ChooseTransferFunction(Workspace& work) {
 
 void EditTransferFunction(Workspace& work) {
     EditOrder(work);
-    EditCoefficients(work, "Ввод числителя"_cp, "b", &CoefficientPair::b);
-    EditCoefficients(work, "Ввод знаменателя"_cp, "a", &CoefficientPair::a);
+    EditCoefficients(work, "Ввод числителя"_cp, "b"_cp, &CoefficientPair::b);
+    EditCoefficients(work, "Ввод знаменателя"_cp, "a"_cp, &CoefficientPair::a);
     AnalyseTransferFunction(work);
 }
 

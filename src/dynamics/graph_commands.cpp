@@ -17,8 +17,8 @@ struct Chart {
 };
 
 Chart StepChart(const Workspace& work) {
-    if (!work.stepTable) return {"t c", "h(t)", {}, "Сначала выполните расчет (Ф3)"_cp};
-    return {"t c", "h(t)", StepCurve(*work.stepTable)};
+    if (!work.stepTable) return {"t c"_cp, "h(t)"_cp, {}, "Сначала выполните расчет (Ф3)"_cp};
+    return {"t c"_cp, "h(t)"_cp, StepCurve(*work.stepTable)};
 }
 
 Chart FrequencyChart(const Workspace& work, TextView xCaption, TextView yCaption,
@@ -28,7 +28,7 @@ Chart FrequencyChart(const Workspace& work, TextView xCaption, TextView yCaption
 }
 
 Chart AmplitudeChart(const Workspace& work) {
-    return FrequencyChart(work, "w 1/c", "A(w)", AmplitudeCurve);
+    return FrequencyChart(work, "w 1/c"_cp, "A(w)"_cp, AmplitudeCurve);
 }
 
 bool CanShowStep(Workspace& work) { return work.stepTable || RequireStepResponse(work); }
@@ -76,7 +76,7 @@ void ShowCharts(Workspace& work, const Chart& upper, const Chart& lower) {
 
 void ShowPolesGraph(Workspace& work) {
     if (RequireFunction(work))
-        ShowChart(work, {"Re", "Jm", RootPlanePoints(work.poles.stored)}, kRootPlane);
+        ShowChart(work, {"Re"_cp, "Jm"_cp, RootPlanePoints(work.poles.stored)}, kRootPlane);
 }
 
 void ShowStepGraph(Workspace& work) {
@@ -91,16 +91,17 @@ void ShowStepAndAmplitudeGraphs(Workspace& work) {
 
 void ShowAmplitudeAndPhaseGraphs(Workspace& work) {
     if (!CanShowFrequency(work)) return;
-    ShowCharts(work, AmplitudeChart(work), FrequencyChart(work, "w 1/c", "f(w)", PhaseCurve));
+    ShowCharts(work, AmplitudeChart(work), FrequencyChart(work, "w 1/c"_cp, "f(w)"_cp, PhaseCurve));
 }
 
 void ShowLocusGraph(Workspace& work) {
-    if (CanShowFrequency(work)) ShowChart(work, FrequencyChart(work, "Re", "Jm", LocusPoints));
+    if (CanShowFrequency(work))
+        ShowChart(work, FrequencyChart(work, "Re"_cp, "Jm"_cp, LocusPoints));
 }
 
 void ShowLogAmplitudeGraph(Workspace& work) {
     if (!CanShowFrequency(work)) return;
-    ShowChart(work, FrequencyChart(work, "lg(w)", "L(w)", LogAmplitudeCurve));
+    ShowChart(work, FrequencyChart(work, "lg(w)"_cp, "L(w)"_cp, LogAmplitudeCurve));
 }
 
 }  // namespace v2k::dynamics

@@ -17,7 +17,7 @@ Text AmplitudeColumns(const FrequencyValue& value) {
 }
 
 Text Coefficient(char letter, int power, Real48 value) {
-    return letter + ('(' + std::to_string(power)) + ") = " + Column(value, kCoefficientWidth);
+    return letter + ('(' + IntegerText(power)) + ") = "_cp + Column(value, kCoefficientWidth);
 }
 
 Lines Summary(const StepTable& table, int overshootBudget) {
@@ -25,7 +25,8 @@ Lines Summary(const StepTable& table, int overshootBudget) {
     if (const auto steady = table.SteadyValue()) {
         lines.push_back("Уст. знач."_cp + Number(*steady, 8));
     }
-    lines.push_back("Max." + Number(table.peak.largest, 4) + " t=" + Number(table.peak.time, 4));
+    lines.push_back("Max."_cp + Number(table.peak.largest, 4) + " t="_cp +
+                    Number(table.peak.time, 4));
     if (const auto overshoot = table.Overshoot()) {
         lines.push_back("Перерег. "_cp + Number(*overshoot, overshootBudget) + '%');
     }
@@ -43,7 +44,8 @@ Text FrequencyLine(const FrequencyValue& value) {
 }
 
 Text FrequencySummary(const FrequencyTable& table) {
-    return "Amax=" + Number(table.amplitudeMax, 7) + " при Wo="_cp + Number(table.peakFrequency, 7);
+    return "Amax="_cp + Number(table.amplitudeMax, 7) + " при Wo="_cp +
+           Number(table.peakFrequency, 7);
 }
 
 Lines FunctionPrintout(const TransferFunction& function) {
@@ -59,7 +61,7 @@ Lines PolesPrintout(const RootList& poles) {
     Lines lines;
     for (std::size_t i = 0; i < poles.size(); ++i) {
         lines.push_back(Column(poles[i].re));
-        if (poles[i].im != 0) lines.back() += "+-j" + Column(Abs(poles[i++].im));
+        if (poles[i].im != 0) lines.back() += "+-j"_cp + Column(Abs(poles[i++].im));
     }
     return lines;
 }

@@ -13,15 +13,15 @@ constexpr std::array kAnsiColor = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kFirstForeground = 30;
 constexpr int kFirstBackground = 40;
 
-void SendEscape(ScreenContext& cells, const Text& text) { WriteAnsi(cells, "\033[" + text); }
+void SendEscape(ScreenContext& cells, const Text& text) { WriteAnsi(cells, "\033["_cp + text); }
 
 void SendColor(ScreenContext& cells, int first, Color color) {
-    SendEscape(cells, std::to_string(first + kAnsiColor[color % kAnsiColor.size()]) + 'm');
+    SendEscape(cells, IntegerText(first + kAnsiColor[color % kAnsiColor.size()]) + 'm');
 }
 
 /// Resets the background, which must therefore be set afterwards.
 void SetAnsiForeColor(ScreenContext& cells, Color color) {
-    SendEscape(cells, color >= kDarkGray ? "1m" : "0m");
+    SendEscape(cells, color >= kDarkGray ? "1m"_cp : "0m"_cp);
     SendColor(cells, kFirstForeground, color);
 }
 
@@ -45,7 +45,7 @@ Point AnsiScreen::OutputPosition() const { return ScreenCursor(Cells()); }
 
 void AnsiScreen::MoveCursor(Point to) { SetScreenCursor(Cells(), to); }
 
-void AnsiScreen::Clear() { SendEscape(Cells(), "2J"); }
+void AnsiScreen::Clear() { SendEscape(Cells(), "2J"_cp); }
 
 void AnsiScreen::PutString(TextView text) { WriteAnsi(Cells(), text); }
 

@@ -41,7 +41,7 @@ Real48 RoundToDecimals(Real48 x, int decimals) {
 }
 
 Text FormatRealCompact(Real48 x, int digits) {
-    if (x == 0) return "0";
+    if (x == 0) return "0"_cp;
     digits = std::clamp(digits, 1, kMostCompactDigits);
     const Real48 size = Abs(x);
     const int decimals = digits - (x < 0 ? 1 : 0) - (size < 1 ? 2 : 1 + DecimalExponent(x));
@@ -56,9 +56,9 @@ Text FormatRealPadded(Real48 x, int width) {
 }
 
 Text FormatSignedMaxMin(Real48 x) {
-    const Text sign = x < 0 ? "-" : "";
-    if (Abs(x) > 10000) return sign + "MAX";
-    if (Abs(x) < 1e-5L) return sign + "MIN";
+    const Text sign = x < 0 ? "-"_cp : ""_cp;
+    if (Abs(x) > 10000) return sign + "MAX"_cp;
+    if (Abs(x) < 1e-5L) return sign + "MIN"_cp;
     return sign + FormatRealCompact(Abs(x), 6);
 }
 

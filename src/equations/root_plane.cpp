@@ -47,7 +47,7 @@ int DrawRootPlane(kit::Screen& screen, const Sweep& sweep) {
     const int top = rows * kRowHeight;
     const Rect area = {kGraphLeft, top, kScreen.width - kGraphLeft, kGraphBottom - top};
     PlotGraph(TheScreen(), PointsOf(sweep),
-              SetGraphFrameInPixels(area, kScreen, "Re", "Zm", kChart), kRootPlane);
+              SetGraphFrameInPixels(area, kScreen, "Re"_cp, "Zm"_cp, kChart), kRootPlane);
     screen.MoveCursor({1, kKeysRow});
     screen.PutString(" Ф2-Изменить данные  Ф5-Печать корней  Ф6-Печать графика  Ф10-Выход "_cp);
     return rows;

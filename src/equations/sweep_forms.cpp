@@ -13,10 +13,10 @@ constexpr Point kSideForm = {47, 3};
 
 /// "a( 2)="
 Text TermPrompt(char letter, int power) {
-    return letter + ('(' + PadLeft(std::to_string(power), 2)) + ")=";
+    return letter + ('(' + PadLeft(IntegerText(power), 2)) + ")="_cp;
 }
 
-TextView KindMarker(const Coefficient& a) { return a.xDegree != 0 ? "F(X)" : "    "; }
+TextView KindMarker(const Coefficient& a) { return a.xDegree != 0 ? "F(X)"_cp : "    "_cp; }
 
 int AskDegree(kit::Screen& screen, Rect where, int fieldWidth, int degree, int least) {
     Real48 value = degree;

@@ -18,7 +18,7 @@ constexpr int kPrintWidth = 10;
 constexpr int kHalfListLine = 10;
 
 Text FactorText(Real48 a, int power) {
-    if (power > 0 && Abs(a) == 1) return a < 0 ? "-" : "";
+    if (power > 0 && Abs(a) == 1) return a < 0 ? "-"_cp : ""_cp;
     return FormatRealCompact(a, 7);
 }
 
@@ -45,53 +45,54 @@ Text ParameterText(const Sweep& sweep, int step, int width) {
     for (int digits = width; digits <= kMostCompactDigits && blurs(text); ++digits) {
         text = FormatRealCompact(x, digits) + ' ';
     }
-    return "X=" + text;
+    return "X="_cp + text;
 }
 
 /// The root starts in its column, or further right where X would run into it.
 Text EchoLine(const Text& lead, Root root) {
     if (root == Root{}) return lead + Blanks(kZeroRootIndent) + '0';
-    return PadRight(Text(TrimRight(lead)) + ' ', kEchoIndent) + RootText(root, 10, " +-j");
+    return PadRight(Text(TrimRight(lead)) + ' ', kEchoIndent) + RootText(root, 10, " +-j"_cp);
 }
 
 /// A line for each root; the first begins with the lead, which else gets a line to itself.
 Text StepLines(const Text& lead, std::span<const Root> roots, Text (*line)(const Text&, Root)) {
     if (roots.empty() && !lead.empty()) return lead + kNewLine;
     Text text;
-    for (const Root root : roots) text += line(text.empty() ? lead : "", root) + kNewLine;
+    for (const Root root : roots) text += line(text.empty() ? lead : ""_cp, root) + kNewLine;
     return text;
 }
 
 Text PrintedLine(const Text& lead, Root root) {
-    return PadRight(lead, kPrintIndent) + RootText(root, kPrintWidth - 1, "+-j", kPrintWidth + 1);
+    return PadRight(lead, kPrintIndent) +
+           RootText(root, kPrintWidth - 1, "+-j"_cp, kPrintWidth + 1);
 }
 
 }  // namespace
 
 std::vector<Text> WritePolynomial(const Polynomial& p) {
     std::vector<Text> lines;
-    Text upper = " ";
+    Text upper = " "_cp;
     Text lower;
     const int degree = static_cast<int>(p.size()) - 1;
     for (int i = degree; i >= 0; --i) {
         if (p[i] == 0) continue;
         if (std::ssize(lower) > kFullLine) {
-            lines.push_back(std::exchange(upper, " "));
-            lines.push_back(std::exchange(lower, "") + (p[i] < 0 ? '-' : '+'));
+            lines.push_back(std::exchange(upper, " "_cp));
+            lines.push_back(std::exchange(lower, ""_cp) + (p[i] < 0 ? '-' : '+'));
         }
-        const Text factor = (p[i] > 0 && i < degree ? "+" : "") + FactorText(p[i], i);
-        lower += i > 0 ? factor + "P " : factor;
+        const Text factor = (p[i] > 0 && i < degree ? "+"_cp : ""_cp) + FactorText(p[i], i);
+        lower += i > 0 ? factor + "P "_cp : factor;
         upper += Blanks(static_cast<int>(factor.size()));
-        if (i > 1) upper += PadRight(std::to_string(i), 2);
+        if (i > 1) upper += PadRight(IntegerText(i), 2);
     }
     lines.push_back(upper);
-    lines.push_back(lower + "=0");
+    lines.push_back(lower + "=0"_cp);
     return lines;
 }
 
 Text EchoText(const Sweep& sweep) {
     const int step = sweep.StepsDone() - 1;
-    const Text lead = sweep.Input().DependsOnX() ? ParameterText(sweep, step, 8) : "";
+    const Text lead = sweep.Input().DependsOnX() ? ParameterText(sweep, step, 8) : ""_cp;
     return StepLines(lead, sweep.RootsOf(step), EchoLine);
 }
 
@@ -99,7 +100,7 @@ std::vector<Text> RootListLines(std::span<const Root> roots, int rows) {
     std::vector<Text> lines;
     for (std::size_t i = 0; i < roots.size(); ++i) {
         const bool crowded = std::ssize(lines) + std::ssize(roots.subspan(i)) > rows;
-        Text line = RootText(roots[i], 5, "+-j");
+        Text line = RootText(roots[i], 5, "+-j"_cp);
         if (crowded && i + 1 < roots.size() && roots[i].im == 0 && roots[i + 1].im == 0) {
             line = PadRight(line, kHalfListLine) + PartText(roots[++i].re, 5);
         }
@@ -109,7 +110,7 @@ std::vector<Text> RootListLines(std::span<const Root> roots, int rows) {
 }
 
 Text PrintoutText(const Sweep& sweep, int step) {
-    const Text lead = sweep.Input().DependsOnX() ? ParameterText(sweep, step, kPrintWidth) : "";
+    const Text lead = sweep.Input().DependsOnX() ? ParameterText(sweep, step, kPrintWidth) : ""_cp;
     return StepLines(lead, sweep.RootsOf(step), PrintedLine);
 }
 
@@ -121,7 +122,7 @@ Text RangeFaultText(RangeFault fault, int degree) {
             return "Шаг уводит от конечного значения. Измените его знак."_cp;
         case RangeFault::StepTooSmall: return "Такой шаг не изменяет X. Увеличьте шаг."_cp;
         case RangeFault::TooManySteps:
-            return "Шагов больше "_cp + std::to_string(kMostRoots / degree) +
+            return "Шагов больше "_cp + IntegerText(kMostRoots / degree) +
                    ". Увеличьте шаг или сузьте интервал."_cp;
         case RangeFault::Overflow: break;
     }

@@ -34,14 +34,14 @@ void EditCoefficients(kit::Screen& screen, ComplexSystem& system) {
     kit::FormWindow form(screen, {6, 11, width * cells + 1, 2 * n});
     for (int i = 0; i < n; ++i) {
         form.WindowGotoXY(1, 2 * i + 1);
-        const Text row = std::to_string(i + 1);
+        const Text row = IntegerText(i + 1);
         for (int j = 0; j < n; ++j) {
-            const Text indices = row + std::to_string(j + 1);
+            const Text indices = row + IntegerText(j + 1);
             AddCell(screen, form, width, "А"_cp, indices, system[i][j].re);
             AddCell(screen, form, width, "jВ"_cp, indices, system[i][j].im);
         }
-        AddCell(screen, form, width, "C", row, system[i].back().re);
-        AddCell(screen, form, width, "jD", row, system[i].back().im);
+        AddCell(screen, form, width, "C"_cp, row, system[i].back().re);
+        AddCell(screen, form, width, "jD"_cp, row, system[i].back().im);
     }
     form.RunFormDialog();
 }

@@ -8,7 +8,7 @@ namespace v2k::equations {
 
 /// What the first form holds from one pass to the next.
 struct SizeForm {
-    kit::TypedNumber size = {.text = "2..10"};
+    kit::TypedNumber size = {.text = "2..10"_cp};
     bool print = false;
 };
 

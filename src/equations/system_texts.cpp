@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t kCondensedColumns = 137;
 
 Text UnknownLine(const Text& i, const Text& x, const Text& y, const Text& r, const Text& phi) {
-    return "x[" + i + "]+jy[" + i + "]=" + x + "+j" + y + "=" + r + "exp(j" + phi + ")" + kNewLine;
+    return "x["_cp + i + "]+jy["_cp + i + "]="_cp + x + "+j"_cp + y + "="_cp + r + "exp(j"_cp +
+           phi + ")"_cp + kNewLine;
 }
 
 /// An unknown that four decimals would show as plain zero is written with exponents.
@@ -19,8 +20,7 @@ Text ShownLine(int number, const Unknown& u) {
     const auto text = [vanishes](Real48 x) {
         return vanishes && x != 0 ? ExponentText(x, 11) : FormatFixed(x, 4);
     };
-    return UnknownLine(std::to_string(number), text(u.x), text(u.y), text(u.r),
-                       FormatFixed(u.phi, 3));
+    return UnknownLine(IntegerText(number), text(u.x), text(u.y), text(u.r), FormatFixed(u.phi, 3));
 }
 
 Text PrintedLine(int number, const Unknown& u) {
@@ -37,7 +37,7 @@ Text EquationLine(const std::vector<ComplexValue>& equation) {
         const Text number = FormatByDecimals(re, 6) + 'j' + FormatByDecimals(im, 6);
         if (!line.empty() && !line.ends_with(' ')) line += ' ';
         if (line.size() + number.size() > kCondensedColumns) {
-            text += std::exchange(line, "    ") + kNewLine;
+            text += std::exchange(line, "    "_cp) + kNewLine;
         }
         line += number;
     }

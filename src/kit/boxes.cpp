@@ -39,7 +39,7 @@ void ShowMessage(Screen& screen, TextView text) {
         box.WindowNewLine();
     }
     box.WindowGotoXY(width / 2, height + 2);
-    box.AddRingItem(" OK ", kYes, [&](RingKeyState& state) {
+    box.AddRingItem(" OK "_cp, kYes, [&](RingKeyState& state) {
         state.done = screen.IsHotKey(screen.PeekKey(kNever).value());
         if (!state.done) state.key = screen.GetKey();
     });

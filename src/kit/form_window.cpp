@@ -44,7 +44,7 @@ void FormWindow::AddRadioGroup(const std::vector<Text>& captions, int& chosen) {
     screen_.SetColors(colors_.items);
     for (int button = 1; button <= count; ++button) {
         screen_.MoveCursor(start + Point{0, button - 1});
-        screen_.PutString((button == chosen ? "(*) " : "( ) ") +
+        screen_.PutString((button == chosen ? "(*) "_cp : "( ) "_cp) +
                           PadRight(captions[button - 1], width));
     }
     int& working = choices_.emplace_back(chosen);
@@ -58,7 +58,7 @@ void FormWindow::AddRadioGroup(const std::vector<Text>& captions, int& chosen) {
 
 void FormWindow::AddCheckBox(TextView label, bool& checked) {
     screen_.SetColors(colors_.items);
-    screen_.PutString(checked ? "[X] " : "[ ] ");
+    screen_.PutString(checked ? "[X] "_cp : "[ ] "_cp);
     int& working = choices_.emplace_back(checked);
     stores_.emplace_back([&] { checked = working != 0; });
     AddRingItem(label, kCheckBoxCommand,
@@ -133,8 +133,8 @@ void FormWindow::RadioKeyHandler(int& chosen, int count, RingKeyState& state) {
     state.key = screen_.GetKeyDispatched();
     const int step = state.key == key::Up ? -1 : state.key == key::Down ? 1 : 0;
     if (step != 0 && chosen + step >= 1 && chosen + step <= count) {
-        WriteAt(screen_.Cells(), mark, " ");
-        WriteAt(screen_.Cells(), mark + Point{0, step}, "*");
+        WriteAt(screen_.Cells(), mark, " "_cp);
+        WriteAt(screen_.Cells(), mark + Point{0, step}, "*"_cp);
         chosen += step;
         state.key = {};
     }
@@ -148,7 +148,7 @@ void FormWindow::CheckBoxKeyHandler(int& checked, RingKeyState& state) {
     state.key = screen_.GetKeyDispatched();
     if (state.key != key::Space) return;
     checked = 1 - checked;
-    WriteAt(screen_.Cells(), mark, checked != 0 ? "X" : " ");
+    WriteAt(screen_.Cells(), mark, checked != 0 ? "X"_cp : " "_cp);
 }
 
 void FormWindow::EditFieldLine(Field& field, RingKeyState& state) {

@@ -65,7 +65,7 @@ OrRefusal<Plot> ComputePlot(const LoopCheck& check, const Analysis& analysis) {
 Text AnalysisDialogText() {
     const Text conditions =
         Item("2-е условие"_cp) + Blanks(4) + Item("3-е условие"_cp) + Blanks(4) + kNewLine;
-    return "Контур тока:\r\n"_cp + conditions + "Контур скорости:\r\n"_cp + conditions + "\n  " +
+    return "Контур тока:\r\n"_cp + conditions + "Контур скорости:\r\n"_cp + conditions + "\n  "_cp +
            Item("Общие условия пренебрежения"_cp) + "\r\n      Влиянием упругости"_cp;
 }
 

@@ -50,7 +50,7 @@ Text AxisLabel(Real48 value, int width, int decimals) {
 
 void DrawGammaAxis(Range gamma) {
     constexpr int kLabelRow = kBottom + kMargin;
-    OutTextXY(TheScreen(), {550, kLabelRow}, "Gamma");
+    OutTextXY(TheScreen(), {550, kLabelRow}, "Gamma"_cp);
     OutTextXY(TheScreen(), {kLeft, kLabelRow}, AxisLabel(gamma.from, 4, 2));
     for (int x = kLeft + kGridStep; x < kRight; x += kGridStep) {
         Line(TheScreen(), {x, kTop}, {x, kBottom});
@@ -112,7 +112,7 @@ void DrawOperatingPoint(const Plot& plot, PlotKind kind) {
     Circle(TheScreen(), at, 3);
     const bool leftHalf = at.x - kLeft < kRight - at.x;
     const bool lowerHalf = kBottom - at.y < at.y - kTop;
-    OutTextXY(TheScreen(), at + Point{leftHalf ? 5 : -15, lowerHalf ? -5 : 5}, "A");
+    OutTextXY(TheScreen(), at + Point{leftHalf ? 5 : -15, lowerHalf ? -5 : 5}, "A"_cp);
 }
 
 void DrawLegend() {

@@ -58,13 +58,13 @@ bool IsTail(const StepTerm& term, Extended level, Extended until) {
 
 /// In the manner of FormatReal, with more digits than six bytes hold.
 Text SignificantText(Extended x, int digits) {
-    if (x == 0) return "0";
+    if (x == 0) return "0"_cp;
     std::array<char, 2 * kTrueDigits> buffer{};
     const auto written =
         std::to_chars(buffer.begin(), buffer.end(), x, std::chars_format::general, digits);
-    Text text(buffer.data(), written.ptr);
+    Text text(AsciiText(std::string_view(buffer.data(), written.ptr)));
     const auto e = text.find('e');
-    return e == Text::npos ? text : TidyNumberText(text.replace(e, 1, "E"));
+    return e == Text::npos ? text : TidyNumberText(text.replace(e, 1, "E"_cp));
 }
 
 /// The terms of one formula and how to write their numbers: in the usual room if the poles are
@@ -118,7 +118,7 @@ private:
 
 Text PowerText(int power) {
     if (power == 0) return {};
-    return power == 1 ? "*t" : "*t^" + std::to_string(power);
+    return power == 1 ? "*t"_cp : "*t^"_cp + IntegerText(power);
 }
 
 }  // namespace
@@ -127,13 +127,13 @@ AnalyticLines AnalyticWindowLines(const StepResponse& response) {
     const Formula formula(response, kWindowBudget, {});
     AnalyticLines lines = {.seriesEnd = formula.SeriesEnd()};
     for (const StepTerm& term : formula.Terms()) {
-        Text line = formula.Number(term.amplitude) + PowerText(term.power) + "*ex(" +
-                    formula.Number(term.decay) + "*t)";
+        Text line = formula.Number(term.amplitude) + PowerText(term.power) + "*ex("_cp +
+                    formula.Number(term.decay) + "*t)"_cp;
         if (term.frequency != 0) {
-            line += "*cos(" + formula.Number(term.frequency) + "*t " + formula.Number(-term.phase) +
-                    ")";
+            line += "*cos("_cp + formula.Number(term.frequency) + "*t "_cp +
+                    formula.Number(-term.phase) + ")"_cp;
         }
-        lines.terms.push_back(line + "+");
+        lines.terms.push_back(line + "+"_cp);
     }
     return lines;
 }
@@ -147,10 +147,10 @@ AnalyticLines AnalyticPrintoutLines(const StepResponse& response) {
     const Formula formula(response, kPrintoutBudget, kDynamicsNumbers);
     AnalyticLines lines = {.seriesEnd = formula.SeriesEnd()};
     for (const StepTerm& term : formula.Terms()) {
-        lines.terms.push_back(formula.Number(term.amplitude) + PowerText(term.power) + "*exp(" +
-                              formula.Number(term.decay) + "t)*cos(" +
-                              formula.Number(term.frequency) + "t+" + formula.Degrees(-term.phase) +
-                              ")+");
+        lines.terms.push_back(formula.Number(term.amplitude) + PowerText(term.power) + "*exp("_cp +
+                              formula.Number(term.decay) + "t)*cos("_cp +
+                              formula.Number(term.frequency) + "t+"_cp +
+                              formula.Degrees(-term.phase) + ")+"_cp);
     }
     return lines;
 }

@@ -217,7 +217,8 @@ RootList FindPolynomialRoots(const Polynomial& p, const RootListener& echo,
 
 Text RootEchoText(const RootEcho& echo, const NumberStyle& style) {
     const Text re = FormatReal(echo.rounded.re, kEchoWidth, style);
-    return echo.rounded.im == 0 ? re : re + " +-j" + FormatReal(echo.rounded.im, kEchoWidth, style);
+    return echo.rounded.im == 0 ? re
+                                : re + " +-j"_cp + FormatReal(echo.rounded.im, kEchoWidth, style);
 }
 
 }  // namespace v2k

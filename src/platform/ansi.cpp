@@ -9,7 +9,7 @@
 namespace v2k {
 namespace {
 
-constexpr TextView kIntroducer = "\033[";
+constexpr TextView kIntroducer = "\033["_cp;
 constexpr Attribute kBright = 0x08;
 constexpr std::array kAnsiColors = {kBlack, kRed,     kGreen, kBrown,
                                     kBlue,  kMagenta, kCyan,  kLightGray};
@@ -48,7 +48,7 @@ void WriteAnsi(ScreenContext& screen, TextView text) {
         WriteInto(screen, kWholeScreen, screen.ansiColors, text.substr(0, start));
         if (start == TextView::npos) return;
         text.remove_prefix(start + kIntroducer.size());
-        const auto command = text.find_first_not_of("0123456789");
+        const auto command = text.find_first_not_of("0123456789"_cp);
         if (command == TextView::npos) return;
         Obey(screen, text[command], ParseInteger(text.substr(0, command)));
         text.remove_prefix(command + 1);
@@ -60,7 +60,7 @@ Text ReadAnsiLine(ScreenContext& screen) {
     for (Key key = ReadKey(); key != key::Enter; key = ReadKey()) {
         if (key == key::Backspace && !line.empty()) {
             line.pop_back();
-            WriteAnsi(screen, "\b \b");
+            WriteAnsi(screen, "\b \b"_cp);
         } else if (key.IsPrintable() && line.size() < kLongestLine) {
             line += key.Character();
             WriteAnsi(screen, Text(1, key.Character()));

@@ -26,7 +26,7 @@ void Require(bool done) {
 
 Descriptor InheritDescriptor(const char* variable) {
     const char* const value = std::getenv(variable);
-    const int number = value != nullptr ? ParseInteger(value).value_or(-1) : -1;
+    const int number = value != nullptr ? ParseInteger(AsciiText(value)).value_or(-1) : -1;
     return Descriptor(fcntl(number, F_SETFD, FD_CLOEXEC) == 0 ? number : -1);
 }
 

@@ -48,7 +48,7 @@ struct GraphLabel {
     std::uint8_t length = 0;
     std::array<char, kColumns> characters{};
 
-    TextView View() const { return {characters.data(), length}; }
+    TextView View() const { return TextOf(BytesView(characters.data(), length)); }
 };
 
 /// A pixel is its colour, plus this bit where it belongs to a label or to a cell's character.

@@ -50,14 +50,16 @@ void ForgetLabelsIn(ConsoleState& console, Rect area) {
 
 /// False for a text that a terminal must show as dots: a lone "." is a point of the graph.
 bool RememberLabel(ScreenContext& screen, Point at, TextView text) {
-    if (text == ".") return false;
+    if (text == "."_cp) return false;
     ConsoleState& console = *screen.console;
     ForgetLabelsIn(console, {at.x, at.y, 1, 1});
     if (screen.pen.color == kBlack || console.labelCount == std::ssize(console.labels)) {
         return false;
     }
     GraphLabel label = {.position = at, .color = screen.pen.color};
-    label.length = text.copy(label.characters.data(), label.characters.size());
+    const TextView kept = text.substr(0, label.characters.size());
+    std::ranges::copy(kept, label.characters.begin());
+    label.length = kept.size();
     console.labels[console.labelCount] = label;
     ++console.labelCount;
     return true;

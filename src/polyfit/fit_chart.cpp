@@ -14,7 +14,8 @@ void AddGraphPoints(const FitPointList& points, const GraphPoint& like, GraphPoi
 }
 
 GraphFrame ScaledFrame(const GraphPoints& graph) {
-    GraphFrame frame = SetGraphFrame(kWholeGraph, ScreenSize(TheScreen()), "X", "Y", kFitChart);
+    GraphFrame frame =
+        SetGraphFrame(kWholeGraph, ScreenSize(TheScreen()), "X"_cp, "Y"_cp, kFitChart);
     ScaleGraph(graph, frame);
     return frame;
 }

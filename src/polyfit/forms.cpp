@@ -33,7 +33,7 @@ void EditWindowSize(FitWindowLimits& limits) {
     InputForm form({.x = 25, .y = 5, .width = 30, .height = 11}, "Размеры граф окна"_cp, kFitForm);
     form.AddRealFields({&limits.xMin, &limits.xMax, &limits.yMin, &limits.yMax},
                        {.column = 6, .width = 8});
-    for (const char* prompt : {"Xmin ", "Xmax ", "Ymin ", "Ymax "}) {
+    for (const TextView prompt : {"Xmin "_cp, "Xmax "_cp, "Ymin "_cp, "Ymax "_cp}) {
         form.WriteFormText(kNewLine + Blanks(7) + RealField(prompt) + kNewLine);
     }
     form.WriteFormText(kNewLine + Blanks(7));
@@ -47,7 +47,7 @@ void ChoosePowers(PowerFlags& chosen) {
     InputForm form({.x = 20, .y = 2, .width = 25, .height = 22}, "Диалог"_cp, kFitForm);
     for (int power = 0; power < kFitTermCount; ++power) {
         form.BindChoices({&chosen[power]});
-        form.WriteFormText(Blanks(5) + CheckBox(std::to_string(power) + " степень"_cp) + kNewLine);
+        form.WriteFormText(Blanks(5) + CheckBox(IntegerText(power) + " степень"_cp) + kNewLine);
     }
     form.RunForm(1);
 }

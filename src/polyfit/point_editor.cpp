@@ -93,7 +93,7 @@ private:
         };
         if (std::erase_if(points_, isNear) > 0) return ClearDevice(TheScreen());
         if (points_.size() < kMostPoints) return points_.push_back(cursor);
-        ShowMessage("Точек не может быть больше "_cp + std::to_string(kMostPoints) +
+        ShowMessage("Точек не может быть больше "_cp + IntegerText(kMostPoints) +
                     ".\nУдалите ненужные точки."_cp);
         ClearDevice(TheScreen());
     }

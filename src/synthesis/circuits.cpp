@@ -19,7 +19,7 @@ Lines Amplifier(const Labels& labels, RegulatorType type) {
     const Text Rs = 'R' + labels.sensor;
     const Text Us = 'U' + labels.sensor;
     return {
-        "",
+        ""_cp,
         "        ┌──────────────┐"_cp,
         type == RegulatorType::PI ?
         "   Cос ═╪═             │"_cp :
@@ -31,9 +31,9 @@ Lines Amplifier(const Labels& labels, RegulatorType type) {
         "   ┌┴┐     ┌┴┐ ┌─┤+  │ Uвых"_cp,
         Rz + "│ │  "_cp + Rs + "│ │ │ └───┘"_cp,
         "   └┬┘     └┬┘ ┴"_cp,
-        "    o       o",
+        "    o       o"_cp,
         "   Uзад    "_cp + Us,
-        "",
+        ""_cp,
     };
 }
 
@@ -48,12 +48,12 @@ Lines FeedbackLinkDrawing(FeedbackKind kind) {
         "  Uвх     Rос │ │      Uвых"_cp,
         "              └┬┘"_cp,
         "   o───────────┴────────o"_cp,
-        "",
-        "        Toc = Coc * Roc",
+        ""_cp,
+        "        Toc = Coc * Roc"_cp,
     };
     if (kind == FeedbackKind::OutputSpeedTwice) lines.push_back("Два последовательных звена"_cp);
     Append(lines, {
-        "",
+        ""_cp,
         "              Tос * p"_cp,
         "   Wос(p) = ─────────── "_cp,
         "            Tос * p + 1"_cp,
@@ -66,10 +66,10 @@ Lines PIRegulatorDrawing(Loop loop) {
     const TextLiteral x = labels.loop;
     Lines lines = Amplifier(labels, RegulatorType::PI);
     Append(lines, {
-        "               Tр"_cp + x + " * p + 1",
+        "               Tр"_cp + x + " * p + 1"_cp,
         "Wр"_cp + x + "(p) = Bр"_cp + x + " * ─────────── "_cp,
-        "                 Tр"_cp + x + " * p",
-        "    Tр"_cp + x + " = Coc * Roc",
+        "                 Tр"_cp + x + " * p"_cp,
+        "    Tр"_cp + x + " = Coc * Roc"_cp,
         "    Bр"_cp + x + " = Roc / Rз"_cp + x,
         "        R"_cp + labels.sensor + labels.numerator,
         "  К"_cp + labels.sensor + " = ─────────────"_cp,
@@ -82,7 +82,7 @@ Lines PRegulatorDrawing() {
     Lines lines = Amplifier(kSpeedLabels, RegulatorType::P);
     Append(lines, {
         " Wрс(p) = Bрc = Roc / Rзс"_cp,
-        "",
+        ""_cp,
         "        Rтг * Uзад * Cд"_cp,
         "  Ктг = ───────────────"_cp,
         "         Rзс * Eтп,max"_cp,

@@ -1,5 +1,6 @@
 // Build tool: convert_info SOURCE TARGET turns an information text from UTF-8 into code page 866
 // with CR LF. It fails on a text that the information window could not show as it is written.
+#include <algorithm>
 #include <iostream>
 #include <limits>
 
@@ -14,12 +15,21 @@ int Fail(const Path& file, int line, std::string_view why) {
     return 1;
 }
 
+/// Takes the next line, which ends in LF or CR LF, from the front of a UTF-8 text.
+std::string_view NextLine(std::string_view& utf8) {
+    std::string_view line = utf8.substr(0, utf8.find('\n'));
+    utf8.remove_prefix(std::min(line.size() + 1, utf8.size()));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
 int Convert(const Path& source, const Path& target) {
     const auto utf8 = ReadFile(source, std::numeric_limits<std::size_t>::max());
     if (!utf8) return Fail(source, 0, utf8.Error().message());
     Text converted;
     int count = 0;
-    for (const std::string& line : SplitLines(Utf8Of(*utf8))) {
+    for (std::string_view rest = Utf8Of(*utf8); !rest.empty();) {
+        const std::string_view line = NextLine(rest);
         ++count;
         const auto text = FromUtf8Exactly(line);
         if (!text) return Fail(source, count, "a character that code page 866 lacks");

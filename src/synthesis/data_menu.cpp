@@ -55,7 +55,7 @@ private:
 
     void AddRanges(const PlotRanges& ranges) {
         ranges_ = ranges;
-        form_.WriteFormText("\n\n");
+        form_.WriteFormText("\n\n"_cp);
         AddRange("Gamma меняется   "_cp, ranges_.gamma);
         AddRange("Упругость С меняется     "_cp, ranges_.C);
         AddRange("  Ty  меняется   "_cp, ranges_.Ty);

@@ -38,7 +38,7 @@ OrRefusal<DriveData> WithFeedbackFromElements(DriveData drive) {
 
 bool ConfirmFeedbackLink(const DriveData& d) {
     return AskToContinue({10, 10, 53, 5}, {"Коррекция "_cp + FeedbackName(d.feedbackKind),
-                                           Blanks(15) + Stated("Toc= ", d.Toc())});
+                                           Blanks(15) + Stated("Toc= "_cp, d.Toc())});
 }
 
 bool ConfirmCurrentRegulator(const DriveData& d) {
@@ -61,7 +61,7 @@ Layout FeedbackLinkLayout(DriveData& d) {
             .drawing = FeedbackLinkDrawing(d.feedbackKind),
             .valuesWindow = {40, 3, 16, 1},
             .valuesName = "Toc"_cp,
-            .values = {Stated(" Toc= ", d.Toc())},
+            .values = {Stated(" Toc= "_cp, d.Toc())},
             .elements = {{kResistor, &d.Roc}, {kCapacitor, &d.Coc}},
             .recompute = WithFeedbackFromElements,
             .confirm = ConfirmFeedbackLink};

@@ -19,8 +19,8 @@ Lines ConditionPair(char number, bool main, bool additional) {
 Lines CurrentRegulatorLines(const DriveData& d) {
     return {
         "  Параметры ПИ-регулятора тока:"_cp,
-        " Rdt= " + Resistor(d.Rdt) + "  Rz= " + Resistor(d.params.Rzt),
-        " Rtos= " + Resistor(d.Rtos) + "  Ctos= " + Capacitor(d.Ctos),
+        " Rdt= "_cp + Resistor(d.Rdt) + "  Rz= "_cp + Resistor(d.params.Rzt),
+        " Rtos= "_cp + Resistor(d.Rtos) + "  Ctos= "_cp + Capacitor(d.Ctos),
         " Коэффициент усиления регулятора тока  "_cp + Setting(d.Krt),
         " Оптимальное значение  "_cp + Setting(d.KrtOpt),
         " Постоянная времени  регулятора тока  "_cp + Setting(d.Trt),
@@ -30,8 +30,8 @@ Lines CurrentRegulatorLines(const DriveData& d) {
 Lines SpeedRegulatorLines(const DriveData& d) {
     Lines lines = {
         "  Параметры "_cp + RegulatorName(d.params.regulatorType) + "-регулятора скорости:"_cp,
-        " Rtg= " + Resistor(d.Rtg) + "  Rv= " + Resistor(d.params.Rzs),
-        " Rsos= " + Resistor(d.Rsos) + "  Csos= " + Capacitor(d.Csos),
+        " Rtg= "_cp + Resistor(d.Rtg) + "  Rv= "_cp + Resistor(d.params.Rzs),
+        " Rsos= "_cp + Resistor(d.Rsos) + "  Csos= "_cp + Capacitor(d.Csos),
         " Коэффициент усиления регулятора скорости  "_cp + Setting(d.Krs),
     };
     if (d.HasPISpeedRegulator()) {
@@ -43,8 +43,8 @@ Lines SpeedRegulatorLines(const DriveData& d) {
 Lines FeedbackLines(const DriveData& d) {
     Lines lines = {" Обратная связь "_cp + FeedbackName(d.feedbackKind)};
     if (d.HasFeedback()) {
-        lines.push_back(" Roc= " + Resistor(d.Roc) + "  Coc= " + Capacitor(d.Coc) +
-                        "  Toc= " + ScientificText(d.Toc(), 17));
+        lines.push_back(" Roc= "_cp + Resistor(d.Roc) + "  Coc= "_cp + Capacitor(d.Coc) +
+                        "  Toc= "_cp + ScientificText(d.Toc(), 17));
     }
     return lines;
 }
@@ -57,7 +57,7 @@ void Append(Lines& lines, const Lines& more) {
 
 Lines AnalysisParams(const DriveModel& m) {
     return {
-        "  gamma=" + FaithfulText(m.gamma, 4, 2) + "   T упр.колебаний="_cp +
+        "  gamma="_cp + FaithfulText(m.gamma, 4, 2) + "   T упр.колебаний="_cp +
             FaithfulText(m.T12, 8, 6),
         "  Малые постоянные времени:"_cp,
         "  для контура тока   "_cp + Setting(m.Tmu),
@@ -115,7 +115,7 @@ Text FullReport(const CalculatedDrive& drive) {
     Text report;
     for (int i = 0; i < kParameterCount; ++i) {
         const ParameterRow& row = kParameterTable[i];
-        report += row.Caption() + "= " + row.ValueText(drive.data.params[i]) + kNewLine;
+        report += row.Caption() + "= "_cp + row.ValueText(drive.data.params[i]) + kNewLine;
     }
     for (const Text& line : RegulatorReport(drive)) report += line + kNewLine;
     return report;

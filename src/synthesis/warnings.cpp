@@ -9,7 +9,7 @@ constexpr int kCancel = 2;
 /// A message with a row of answers under it.
 class WarningBox : public DialogWindow {
 public:
-    WarningBox(const WindowDef& window, const Lines& message, TextView title = "I'm sorry!..",
+    WarningBox(const WindowDef& window, const Lines& message, TextView title = "I'm sorry!.."_cp,
                const Lines& answers = {"Продолжить"_cp, "Отменить"_cp})
         : DialogWindow(FittedTo(window, message, 2), title) {
         WriteLines(*this, message);
@@ -29,7 +29,7 @@ bool Insists(const WindowDef& window, const Lines& message) {
 
 void Forbid(const WindowDef& window, const Lines& message) {
     WarningBox box(window, message);
-    if (box.Continues()) WarningBox(window, message, "Повторяю:"_cp, {"OK"}).RunDialog(1);
+    if (box.Continues()) WarningBox(window, message, "Повторяю:"_cp, {"OK"_cp}).RunDialog(1);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ bool AskToContinue(const WindowDef& window, const Lines& message) {
 
 bool AdmitParameter(const ParameterRow& row, Real48 value) {
     constexpr WindowDef kWindow = {7, 7, 50, 5};
-    const Text stated = row.Caption() + "= " + row.ValueText(value);
+    const Text stated = row.Caption() + "= "_cp + row.ValueText(value);
     if (value <= row.minimum || value >= row.maximum) {
         const Text limits = "Границы параметра: от "_cp + row.ValueText(row.minimum) + "  до  "_cp +
                             row.ValueText(row.maximum);

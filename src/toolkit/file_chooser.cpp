@@ -12,8 +12,7 @@ constexpr Point kInfoLine = {2, 15};
 constexpr int kInfoWidth = 40;
 
 Text Joined(int first, int second, int third, char separator) {
-    return std::to_string(first) + separator + std::to_string(second) + separator +
-           std::to_string(third);
+    return IntegerText(first) + separator + IntegerText(second) + separator + IntegerText(third);
 }
 
 /// A size in seven characters leaves a blank before the date, however large the file. The name
@@ -35,7 +34,7 @@ std::optional<Path> ChooseFile(const Path& proposal) {
     Text name;
     ListWindow window({.width = 42, .height = 15}, "Выбор  файла"_cp);
     window.AddStringFields({&name}, {.column = 6, .width = 31}, kLongestPath);
-    window.WriteFormText("\r\n  " + StringField(" Имя "_cp) + "\n\n\r  ");
+    window.WriteFormText("\r\n  "_cp + StringField(" Имя "_cp) + "\n\n\r  "_cp);
     window.SetupListWindow(
         kGrid, [&](std::optional<int> entry) { return browser.CellText(entry, kGrid.textWidth); },
         [&](std::optional<int> entry) {

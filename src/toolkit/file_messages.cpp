@@ -7,11 +7,11 @@ namespace {
 Text ShortName(const Path& path) {
     constexpr std::size_t kLongest = 56;
     const Text name = TextFromPath(path);
-    return name.size() <= kLongest ? name : "..." + name.substr(name.size() - kLongest);
+    return name.size() <= kLongest ? name : "..."_cp + name.substr(name.size() - kLongest);
 }
 
 Text FailureText(TextLiteral what, const Path& path, const Text& cause, TextLiteral advice) {
-    return what + '\n' + ShortName(path) + "\nПричина: "_cp + cause + ".\n" + advice;
+    return what + '\n' + ShortName(path) + "\nПричина: "_cp + cause + ".\n"_cp + advice;
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ std::optional<Text> ValidateIntegerField(TextView text, IntegerValue& field) {
     const auto n = ParseInteger(text);
     const auto [minimum, maximum] = field.range;
     if (!n) return kNotConverted;
-    if (*n < minimum) return "Число не может быть меньше "_cp + std::to_string(minimum);
-    if (*n > maximum) return "Число не может быть больше "_cp + std::to_string(maximum);
+    if (*n < minimum) return "Число не может быть меньше "_cp + IntegerText(minimum);
+    if (*n > maximum) return "Число не может быть больше "_cp + IntegerText(maximum);
     field.value = *n;
     return std::nullopt;
 }
@@ -55,9 +55,9 @@ std::optional<Text> ValidateRealField(TextView text, RealValue& field) {
 
 bool FormField::Accepts(char typed) const {
     if (!IsNumber()) return true;
-    TextView signs = "-.Ee";
+    TextView signs = "-.Ee"_cp;
     if (const auto* integer = std::get_if<IntegerValue>(&binding)) {
-        signs = integer->takesReferences ? "*+-?" : "-";
+        signs = integer->takesReferences ? "*+-?"_cp : "-"_cp;
     }
     return (typed >= '0' && typed <= '9') || signs.find(typed) != TextView::npos;
 }
@@ -94,8 +94,8 @@ void FormField::Store() const {
 }
 
 Text IntegerFieldText(int value) {
-    if (value >= 0) return std::to_string(value);
-    return value == kReferenceBase ? "*" : '*' + std::to_string(value - kReferenceBase);
+    if (value >= 0) return IntegerText(value);
+    return value == kReferenceBase ? "*"_cp : '*' + IntegerText(value - kReferenceBase);
 }
 
 }  // namespace v2k

@@ -93,7 +93,7 @@ void InputForm::DrawMarks() const {
         const int value = choices_.at(item.link).value;
         const bool radio = item.kind == ItemKind::Radio;
         const bool marked = radio ? value == item.number : value != 0;
-        WriteAt(Screen(), ToScreen(MarkOf(item)), !marked ? " " : radio ? "*" : "X");
+        WriteAt(Screen(), ToScreen(MarkOf(item)), !marked ? " "_cp : radio ? "*"_cp : "X"_cp);
     }
 }
 

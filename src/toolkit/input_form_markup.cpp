@@ -72,8 +72,8 @@ void InputForm::AddChoiceItem(TextView label, bool groupGoesOn) {
     if (!groupOpen_) ++choiceCounter_;
     groupOpen_ = groupGoesOn;
     const int link = choiceCounter_ - 1;
-    WriteInto(Screen(), OutputWindow(Screen()), Palette().field, radio ? "( )" : "[ ]");
-    Write(Screen(), " ");
+    WriteInto(Screen(), OutputWindow(Screen()), Palette().field, radio ? "( )"_cp : "[ ]"_cp);
+    Write(Screen(), " "_cp);
     AddItem({.number = radio ? ++choices_.at(link).buttons : choiceCounter_,
              .kind = radio ? ItemKind::Radio : ItemKind::CheckBox,
              .link = link,

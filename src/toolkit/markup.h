@@ -55,7 +55,7 @@ inline Text ToColumn(int column) { return {markup::kToColumn, static_cast<char>(
 inline Text ToRow(int row) { return {markup::kToRow, static_cast<char>(row)}; }
 
 /// One row down, to the column where the last item, field, choice or kMarkColumn began.
-inline constexpr TextLiteral kNextRow = {TextView(&markup::kNextRow, 1)};
+inline constexpr TextView kNextRow = TextOf(BytesView(&markup::kNextRow, 1));
 
 inline Text Item(TextView text) { return markup::Enclosed(markup::kItem, text); }
 inline Text Button(TextView text) { return markup::Enclosed(markup::kItem, text, markup::kItem); }

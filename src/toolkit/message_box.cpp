@@ -14,14 +14,14 @@ void ShowMessage(TextView text) {
     DialogWindow box({.width = width + 2, .height = height + 3}, "Внимание"_cp);
     for (int row = 0; row < height; ++row)
         WriteAt(TheScreen(), box.ToScreen({2, row + 1}), lines[row]);
-    box.WriteDialogText(ToRow(height + 2) + ToColumn(width / 2) + Button(" OK "));
+    box.WriteDialogText(ToRow(height + 2) + ToColumn(width / 2) + Button(" OK "_cp));
     box.RunDialog(1);
 }
 
 bool AskToRetryPrinting() {
     DialogWindow box({.x = 30, .y = 7, .width = 18, .height = 7}, "Ошибка"_cp);
     box.WriteDialogText("\nПринтер не готов к\r\n приему информации\r\n   Продолжить?\r\n  "_cp +
-                        Button(" Да "_cp) + "  " + Button(" Нет "_cp));
+                        Button(" Да "_cp) + "  "_cp + Button(" Нет "_cp));
     return box.RunDialog(1) == 1;
 }
 

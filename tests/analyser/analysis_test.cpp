@@ -215,7 +215,7 @@ TEST_F(Graphs, NeverShowsTheCurvesOfAnEarlierDrawing) {
 
 TEST_F(Graphs, TenOutputsFitTheFormButNotAllTheirCurvesTheTable) {
     SchemeGrid grid;
-    SchemeTable table = {{{'U', "a.prf"}}};
+    SchemeTable table = {{{'U', "a.prf"_cp}}};
     for (char letter = '0'; letter <= '9'; ++letter) {
         const Point at = {10 + letter % 2 * 20, 1 + (letter - '0') / 2};
         PlaceElement(grid, at, ElementKind::Input, 'U');

@@ -46,7 +46,7 @@ TEST_F(Links, ANewLetterGetsANewFileAndTheSchemeIsThenUnsaved) {
     Command("Выход");
     lodvin->Press({Enter, Enter});
     EXPECT_THAT(DecodeSchemeTable(dir.Get("loop.ott")).value().functions,
-                ElementsAre(LetterFile{'A', ""}, LetterFile{'U', "lag.prf"}));
+                ElementsAre(LetterFile{'A', ""_cp}, LetterFile{'U', "lag.prf"_cp}));
 }
 
 TEST_F(Links, EscKeepsTheLinkEvenAfterACopy) {

@@ -30,7 +30,7 @@ inline SchemeGrid LoopGrid() {
 
 /// With U = 1 and A = 2 / s, the output is 2 / (s + 2).
 inline std::map<Path, Bytes> LoopFiles() {
-    const SchemeTable table = {{{'U', "u.prf"}, {'A', "a.prf"}}, {{'Y', "y.prf"}}};
+    const SchemeTable table = {{{'U', "u.prf"_cp}, {'A', "a.prf"_cp}}, {{'Y', "y.prf"_cp}}};
     return {{"loop.ctc", EncodeSchemeDrawing(LoopGrid())},
             {"loop.ott", EncodeSchemeTable(table).value()},
             {"u.prf", FunctionBytes({1}, {1})},

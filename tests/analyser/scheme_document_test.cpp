@@ -73,18 +73,18 @@ TEST_F(Document, DropsLinksOnlyOfLettersThatAreNoLongerDrawn) {
     PlaceElement(scheme.grid, {14, 4}, ElementKind::Plain, 'B');
     Compile();
     UpdateTypesTable(scheme);
-    EXPECT_THAT(scheme.types, ElementsAre(LetterFile{'B', ""}, LetterFile{'U', "u.prf"}));
+    EXPECT_THAT(scheme.types, ElementsAre(LetterFile{'B', ""_cp}, LetterFile{'U', "u.prf"_cp}));
 }
 
 TEST_F(Document, KeepsOneRecordForEachDrawnOutput) {
-    scheme.outputs = {{'Z', "z.prf"}, {'Y', "y.prf"}, {'Y', "twin.prf"}};
+    scheme.outputs = {{'Z', "z.prf"_cp}, {'Y', "y.prf"_cp}, {'Y', "twin.prf"_cp}};
     PlaceElement(scheme.grid, {18, 5}, ElementKind::Output, 'X');
     Compile();
     ASSERT_FALSE(Calculate(scheme));
     ASSERT_EQ(scheme.outputs.size(), 2);
     EXPECT_EQ(scheme.outputs[0].letter, 'X');
     EXPECT_TRUE(scheme.outputs[0].wantsStepTable);
-    EXPECT_EQ(scheme.outputs[1].resultName, "y.prf");
+    EXPECT_EQ(scheme.outputs[1].resultName, "y.prf"_cp);
     EXPECT_FALSE(scheme.outputs[1].wantsStepTable);
     EXPECT_EQ(scheme.outputs[1].result.function, TransferFunction::Of({2}, {2, 1}));
 }
@@ -114,7 +114,7 @@ TEST_F(Document, SaysWhyThereIsNoResult) {
     dir.Put("a.prf", ""_bytes);
     EXPECT_EQ(Failure(), " Неполное заполнение таблицы типов ");
     EXPECT_TRUE(scheme.recalculationNeeded);
-    EXPECT_EQ(scheme.outputs.at(0).resultName, "y.prf");
+    EXPECT_EQ(scheme.outputs.at(0).resultName, "y.prf"_cp);
 }
 
 TEST(StoredNames, LeadBackToTheChosenFile) {
@@ -123,11 +123,11 @@ TEST(StoredNames, LeadBackToTheChosenFile) {
     dir.Put("work/twin.prf", ""_bytes);
     const Path before = CurrentDirectory();
     std::filesystem::current_path(dir / "work");
-    EXPECT_EQ(StoredName(home / "k.prf", home, 75), "k.prf");
+    EXPECT_EQ(StoredName(home / "k.prf", home, 75), "k.prf"_cp);
     for (const Path& file : {home / "k.prf", home / "twin.prf", dir / "work/new.prf"}) {
         EXPECT_EQ(LocateFile(StoredName(file, home, 4096).value(), home), file);
     }
-    EXPECT_EQ(LocateFile("TWIN.PRF", home), dir / "work/twin.prf");
+    EXPECT_EQ(LocateFile("TWIN.PRF"_cp, home), dir / "work/twin.prf");
     EXPECT_FALSE(StoredName(home / "long.prf", home, 7));
     EXPECT_FALSE(StoredName(home / "ü.prf", home, 75));
     std::filesystem::current_path(before);

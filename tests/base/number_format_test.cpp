@@ -11,58 +11,59 @@ namespace v2k {
 namespace {
 
 TEST(NumberText, FixedAndScientificNotation) {
-    const std::pair<Text, const char*> cases[] = {
-        {FixedText(2.5, 0), "3"},
-        {FixedText(0.35, 1), "0.4"},
-        {FixedText(-9.996, 2), "-10.00"},
-        {FixedText(-0.004, 2), "0.00"},
-        {FixedText(0.005, 2), "0.01"},
-        {FixedText(9.9, 15), "9.90000000000"},
-        {FixedText(1e20, 0), "100000000000000000000"},
-        {RealToText(157.5, 8, 2), "  157.50"},
-        {ScientificText(1000, 10), " 1.000E+03"},
-        {ScientificText(-0.0000999996, 10), "-1.000E-04"},
-        {ScientificText(0, 1), " 0.0E+00"},
-        {ScientificText(1.0 / 3, 19), "   3.3333333333E-01"},
-        {TidyNumberText(" 1.2500E+03"), "1.25E3"},
-        {TidyNumberText(" 1.000E+00"), "1"},
-        {TidyNumberText("-2.0E-10"), "-2E-10"},
-        {TidyNumberText(TidyNumberText(" 1.500E+00")), "1.5"},
+    const std::pair<Text, TextView> cases[] = {
+        {FixedText(2.5, 0), "3"_cp},
+        {FixedText(0.35, 1), "0.4"_cp},
+        {FixedText(-9.996, 2), "-10.00"_cp},
+        {FixedText(-0.004, 2), "0.00"_cp},
+        {FixedText(0.005, 2), "0.01"_cp},
+        {FixedText(9.9, 15), "9.90000000000"_cp},
+        {FixedText(1e20, 0), "100000000000000000000"_cp},
+        {RealToText(157.5, 8, 2), "  157.50"_cp},
+        {ScientificText(1000, 10), " 1.000E+03"_cp},
+        {ScientificText(-0.0000999996, 10), "-1.000E-04"_cp},
+        {ScientificText(0, 1), " 0.0E+00"_cp},
+        {ScientificText(1.0 / 3, 19), "   3.3333333333E-01"_cp},
+        {TidyNumberText(" 1.2500E+03"_cp), "1.25E3"_cp},
+        {TidyNumberText(" 1.000E+00"_cp), "1"_cp},
+        {TidyNumberText("-2.0E-10"_cp), "-2E-10"_cp},
+        {TidyNumberText(TidyNumberText(" 1.500E+00"_cp)), "1.5"_cp},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
 TEST(NumberText, ReadsOnlyWholeNumbersWithinRange) {
-    EXPECT_EQ(ParseReal("  -1.5e+3"), Real48(-1500));
-    EXPECT_EQ(ParseReal(".5"), Real48(0.5));
-    EXPECT_EQ(ParseReal("5."), Real48(5));
-    for (const char* text : {"", "-", ".", "1e", "1 ", "1,5", "2..10", "nan", "0x10", "1e39",
-                             "1e-40", "1e-99999", "1e99999"}) {
-        EXPECT_FALSE(ParseReal(text)) << text;
+    EXPECT_EQ(ParseReal("  -1.5e+3"_cp), Real48(-1500));
+    EXPECT_EQ(ParseReal(".5"_cp), Real48(0.5));
+    EXPECT_EQ(ParseReal("5."_cp), Real48(5));
+    for (const TextView text :
+         {""_cp, "-"_cp, "."_cp, "1e"_cp, "1 "_cp, "1,5"_cp, "2..10"_cp, "nan"_cp, "0x10"_cp,
+          "1e39"_cp, "1e-40"_cp, "1e-99999"_cp, "1e99999"_cp}) {
+        EXPECT_FALSE(ParseReal(text)) << ToUtf8(text);
     }
-    EXPECT_EQ(ParseInteger(" +12"), 12);
-    for (const char* text : {"", "+-1", "1.0", "12 ", "2147483648"}) {
-        EXPECT_FALSE(ParseInteger(text)) << text;
+    EXPECT_EQ(ParseInteger(" +12"_cp), 12);
+    for (const TextView text : {""_cp, "+-1"_cp, "1.0"_cp, "12 "_cp, "2147483648"_cp}) {
+        EXPECT_FALSE(ParseInteger(text)) << ToUtf8(text);
     }
 }
 
 TEST(FormatReal, SpendsItsBudgetOnDigits) {
-    const std::pair<Text, const char*> cases[] = {
-        {FormatReal(3.14159, 6), "3.1416"},
-        {FormatReal(-3.14159, 6), "-3.142"},
-        {FormatReal(0.5, 6), "0.5"},
-        {FormatReal(123456.7, 6), "123457"},
-        {FormatReal(-123456.7, 6), "-1.2E5"},
-        {FormatReal(1234567, 6), "1.23E6"},
-        {FormatReal(0.00001, 6), "1E-5"},
-        {FormatReal(1000, 4), "1000"},
-        {FormatReal(1.0 / 3, 1), "0.3333333"},
-        {FormatReal(123456.7, 6, kDynamicsNumbers), "123456.7"},
-        {FormatReal(1.0 / 3, 1, kDynamicsNumbers), "0.33333"},
-        {FormatReal(1.0 / 3, 2, kFitNumbers), "0.333"},
-        {FormatReal(-123456.7, 6, kFitNumbers), "-123456.7"},
-        {FormatRealRight(2.5, 8), "     2.5"},
-        {FormatSigned(-3.14159), "-3.1416"},
+    const std::pair<Text, TextView> cases[] = {
+        {FormatReal(3.14159, 6), "3.1416"_cp},
+        {FormatReal(-3.14159, 6), "-3.142"_cp},
+        {FormatReal(0.5, 6), "0.5"_cp},
+        {FormatReal(123456.7, 6), "123457"_cp},
+        {FormatReal(-123456.7, 6), "-1.2E5"_cp},
+        {FormatReal(1234567, 6), "1.23E6"_cp},
+        {FormatReal(0.00001, 6), "1E-5"_cp},
+        {FormatReal(1000, 4), "1000"_cp},
+        {FormatReal(1.0 / 3, 1), "0.3333333"_cp},
+        {FormatReal(123456.7, 6, kDynamicsNumbers), "123456.7"_cp},
+        {FormatReal(1.0 / 3, 1, kDynamicsNumbers), "0.33333"_cp},
+        {FormatReal(1.0 / 3, 2, kFitNumbers), "0.333"_cp},
+        {FormatReal(-123456.7, 6, kFitNumbers), "-123456.7"_cp},
+        {FormatRealRight(2.5, 8), "     2.5"_cp},
+        {FormatSigned(-3.14159), "-3.1416"_cp},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
@@ -72,12 +73,12 @@ void ExpectFaithful(Real48 x, const Text& text) {
     const auto e = std::min(text.find('E'), text.size());
     const auto point = text.find('.');
     const int decimals = point == Text::npos ? 0 : static_cast<int>(e - point - 1);
-    const int exponent = e < text.size() ? std::stoi(text.substr(e + 1)) : 0;
-    const Extended error = std::abs(std::stold(text) - x.Wide());
+    const int exponent = e < text.size() ? std::stoi(ToUtf8(text.substr(e + 1))) : 0;
+    const Extended error = std::abs(std::stold(ToUtf8(text)) - x.Wide());
     const Extended size = Abs(x).Wide();
     EXPECT_LE(error, 0.5L * std::pow(10.0L, exponent - decimals) + 2e-12L * size)
-        << x << ' ' << text;
-    EXPECT_LE(error, 0.34L * size) << x << ' ' << text;
+        << x << ' ' << ToUtf8(text);
+    EXPECT_LE(error, 0.34L * size) << x << ' ' << ToUtf8(text);
 }
 
 /// A power of ten as a six-byte real, its neighbours one unit of the last bit away, and the

@@ -3,17 +3,26 @@
 #include <gmock/gmock.h>
 #include <iconv.h>
 
+#include <type_traits>
+
 #include "support/screenshot.h"
 
 namespace v2k {
 namespace {
 
-// Raw bytes become a text or UTF-8 only through a named conversion, and neither becomes bytes
-// by itself; this file would not compile otherwise.
+// Code page 866, UTF-8 and raw bytes turn into each other only through a named conversion; this
+// file would not compile otherwise.
 template <typename From, typename To>
 constexpr bool kConvertsEitherWay =
     std::is_convertible_v<From, To> || std::is_convertible_v<To, From>;
 
+static_assert(!kConvertsEitherWay<Text, std::string>);
+static_assert(!kConvertsEitherWay<Text, std::string_view>);
+static_assert(!kConvertsEitherWay<TextView, std::string>);
+static_assert(!kConvertsEitherWay<TextView, std::string_view>);
+static_assert(!std::is_convertible_v<const char*, Text>);
+static_assert(!std::is_convertible_v<const char*, TextView>);
+static_assert(std::is_convertible_v<decltype("x"_cp), Text>);
 static_assert(!kConvertsEitherWay<Bytes, Text>);
 static_assert(!kConvertsEitherWay<Bytes, TextView>);
 static_assert(!kConvertsEitherWay<BytesView, Text>);
@@ -40,18 +49,18 @@ TEST(CodePage, AgreesWithTheSystemsConverter) {
 }
 
 TEST(CodePage, LiteralsKnowTheScreensPictures) {
-    EXPECT_EQ("Яя▶≈═"_cp, "\x9F\xEF\x10\xF7\xCD");
-    EXPECT_EQ(test::PicturesToUtf8("\x1A\xF7"), "→≈");
+    EXPECT_EQ(BytesOf("Яя▶≈═"_cp), "\x9F\xEF\x10\xF7\xCD"_bytes);
+    EXPECT_EQ(test::PicturesToUtf8(TextOf("\x1A\xF7"_bytes)), "→≈");
 }
 
 TEST(CodePage, ForeignAndMalformedCharactersAreNotPassedOff) {
-    EXPECT_EQ(FromUtf8("aé\xD0z😀"), "a??z?");
+    EXPECT_EQ(FromUtf8("aé\xD0z😀"), "a??z?"_cp);
     EXPECT_FALSE(FromUtf8Exactly("é"));
 }
 
 TEST(Text, WrapsAtBlanksAndInsideLongWords) {
-    EXPECT_THAT(WrapLines("aa bb cc\r\n\nabcdefg", 5),
-                testing::ElementsAre("aa bb", "cc", "", "abcde", "fg"));
+    EXPECT_THAT(WrapLines("aa bb cc\r\n\nabcdefg"_cp, 5),
+                testing::ElementsAre("aa bb"_cp, "cc"_cp, ""_cp, "abcde"_cp, "fg"_cp));
 }
 
 }  // namespace

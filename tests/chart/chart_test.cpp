@@ -10,7 +10,7 @@ using testing::UnorderedElementsAre;
 constexpr Size kCga = ScreenSize(VideoMode::Cga640x200);
 
 GraphFrame WholeFrame(const ChartStyle& style = {}) {
-    return SetGraphFrame(kWholeGraph, kCga, "X", "Y", style);
+    return SetGraphFrame(kWholeGraph, kCga, "X"_cp, "Y"_cp, style);
 }
 
 GraphFrame Scaled(const GraphPoints& points, GraphFrame frame = WholeFrame()) {
@@ -35,11 +35,11 @@ Screenshot DrawnInEmptyFrame(const GraphPoints& points, const GraphLook& look,
 }
 
 TEST(GraphFrame, IsPlacedInThousandthsAndCentredWhenItDoesNotFit) {
-    const GraphFrame frame =
-        SetGraphFrame({500, 500, 800, 500}, {640, 350}, "a long caption", "y", kDynamicsChart);
+    const GraphFrame frame = SetGraphFrame({500, 500, 800, 500}, {640, 350}, "a long caption"_cp,
+                                           "y"_cp, kDynamicsChart);
     EXPECT_EQ((Point{frame.x1, frame.y1}), (Point{65, 175}));
     EXPECT_EQ((Point{frame.x2, frame.y2}), (Point{577, 350}));
-    EXPECT_EQ(frame.xCaption, "a long cap");
+    EXPECT_EQ(frame.xCaption, "a long cap"_cp);
 }
 
 TEST(GraphFrame, ConvertsBothWays) {
@@ -127,7 +127,8 @@ TEST(Chart, StaysInsideItsFrameWithAnyData) {
     };
     for (const Rect area : {Rect{100, 100, 400, 150}, Rect{100, 100, 100, 24}}) {
         for (const GraphPoints& points : cases) {
-            const GraphFrame frame = SetGraphFrameInPixels(area, kLargestScreen, "t c", "h(t)");
+            const GraphFrame frame =
+                SetGraphFrameInPixels(area, kLargestScreen, "t c"_cp, "h(t)"_cp);
             const Screenshot screen =
                 Charted([&](ScreenContext& cells) { PlotGraph(cells, points, frame, kThickCurve); },
                         VideoMode::Vga640x480);

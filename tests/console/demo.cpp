@@ -31,14 +31,14 @@ void ShowText() {
 void DrawChart(Rect box) {
     Line(TheScreen(), {box.x, box.y}, {box.x, box.Bottom()});
     Line(TheScreen(), {box.x, box.Bottom()}, {box.Right(), box.Bottom()});
-    OutTextXY(TheScreen(), {box.x - 36, box.y}, "h(t)");
+    OutTextXY(TheScreen(), {box.x - 36, box.y}, "h(t)"_cp);
     SetLineStyle(TheScreen(), LineStyle::Dotted);
     for (int i = 1; i < 6; ++i) {
         const Point tick = {box.x + box.width * i / 6, box.Bottom() - box.height * i / 6};
         Line(TheScreen(), {tick.x, box.y}, {tick.x, box.Bottom()});
         Line(TheScreen(), {box.x, tick.y}, {box.Right(), tick.y});
-        OutTextXY(TheScreen(), {tick.x - 10, box.Bottom() + 2}, "0.0" + std::to_string(i));
-        OutTextXY(TheScreen(), {box.x - 22, tick.y - 2}, std::to_string(100 * i));
+        OutTextXY(TheScreen(), {tick.x - 10, box.Bottom() + 2}, "0.0"_cp + IntegerText(i));
+        OutTextXY(TheScreen(), {box.x - 22, tick.y - 2}, IntegerText(100 * i));
     }
     SetLineStyle(TheScreen(), LineStyle::Solid, Thickness::Thick);
     Point last = {box.x, box.Bottom()};
@@ -76,11 +76,11 @@ void PrintPage() {
 Text Describe(const Input& input) {
     if (!input.key) {
         const Point cell = CellUnder(input.mouse.position);
-        return "<" + std::to_string(input.mouse.buttons) + '@' + std::to_string(cell.x) + ',' +
-               std::to_string(cell.y) + '>';
+        return "<"_cp + IntegerText(input.mouse.buttons) + '@' + IntegerText(cell.x) + ',' +
+               IntegerText(cell.y) + '>';
     }
     if (input.key->IsPrintable()) return {input.key->Character()};
-    return (input.key->IsExtended() ? "<s" : "<") + std::to_string(input.key->Code()) + '>';
+    return (input.key->IsExtended() ? "<s"_cp : "<"_cp) + IntegerText(input.key->Code()) + '>';
 }
 
 void Obey(Key key) {

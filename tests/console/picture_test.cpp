@@ -39,7 +39,7 @@ TEST(TerminalPicture, AGridGivesWayToCurvesAndPoints) {
         Line(TheScreen(), {0, 0}, {0, 23});
         SetLineStyle(TheScreen(), LineStyle::Solid);
         Line(TheScreen(), {8, 6}, {23, 6});
-        OutTextXY(TheScreen(), {17, 11}, ".");  // The pixels from (20, 16) to (21, 17).
+        OutTextXY(TheScreen(), {17, 11}, "."_cp);  // The pixels from (20, 16) to (21, 17).
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     EXPECT_EQ(Picture(tiles, {0, 0, 6, 3}), "⠁⣀⣀⠁⠁ \n⠁     \n⠁ ⠈   \n");
@@ -62,12 +62,12 @@ TEST(TerminalPicture, AFilledAreaIsTheBackgroundOfWhatIsDrawnOnIt) {
 TEST(TerminalPicture, LabelsStayWholeAndApartOrAreLeftOut) {
     const Frame frame = Drawn(VideoMode::Vga640x480, [] {
         for (const auto& [x, text] :
-             {std::pair{0, "0.125"}, {40, "0.25"}, {48, "375"}, {56, "99"}}) {
+             {std::pair{0, "0.125"_cp}, {40, "0.25"_cp}, {48, "375"_cp}, {56, "99"_cp}}) {
             OutTextXY(TheScreen(), {x, 0}, text);
         }
         for (int line = 0; line < 3; ++line)
             OutTextXY(TheScreen(), {0, 40 + 9 * line}, Text(3, 'a' + line));
-        OutTextXY(TheScreen(), {620, 476}, "-1234.5");
+        OutTextXY(TheScreen(), {620, 476}, "-1234.5"_cp);
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     EXPECT_EQ(Picture(tiles, {0, 0, 12, 5}),
@@ -83,7 +83,7 @@ TEST(TerminalPicture, ANumberUnderAnAxisHidesNoPointOnIt) {
     const Frame frame = Drawn(VideoMode::Vga640x480, [] {
         Line(TheScreen(), {0, 1}, {47, 1});
         Circle(TheScreen(), {20, 4}, 2);
-        OutTextXY(TheScreen(), {8, 7}, "-10");
+        OutTextXY(TheScreen(), {8, 7}, "-10"_cp);
     });
     EXPECT_EQ(Picture(LayOutFrame(frame, kSmallest), {0, 0, 6, 2}), "⠉⠉⠛⠉⠉⠉\n -10  \n");
 }
@@ -92,10 +92,10 @@ TEST(TerminalPicture, ALabelThatMustMoveJoinsNoLineOfText) {
     // Each text is drawn into the terminal row that its comment names.
     const Frame frame = Drawn(VideoMode::Vga640x480, [] {
         Line(TheScreen(), {0, 200}, {639, 200});                     // 10
-        OutTextXY(TheScreen(), {320, 198}, "16.20");                 // 10, columns 40-44
+        OutTextXY(TheScreen(), {320, 198}, "16.20"_cp);              // 10, columns 40-44
         OutTextXY(TheScreen(), {160, 219}, "Основное условие"_cp);   // 11, columns 20-35
         OutTextXY(TheScreen(), {240, 236}, "Q - другой график"_cp);  // 12, columns 30-46
-        OutTextXY(TheScreen(), {304, 236}, "gone");                  // 12, where it cannot stay
+        OutTextXY(TheScreen(), {304, 236}, "gone"_cp);               // 12, where it cannot stay
         OutTextXY(TheScreen(), {360, 250}, "V - выход"_cp);          // 13, columns 45-53
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
@@ -107,7 +107,7 @@ TEST(TerminalPicture, ALabelThatMustMoveJoinsNoLineOfText) {
 
 TEST(TerminalPicture, CellTextOnAGraphStaysContiguousAtAnySize) {
     const Frame frame = Drawn(VideoMode::Cga640x200, [] {
-        OutTextXY(TheScreen(), {330, 88}, "77");
+        OutTextXY(TheScreen(), {330, 88}, "77"_cp);
         WriteAt(TheScreen(), {1, 24}, "Ф2-Изменить данные   Ф10-Выход"_cp);
         WriteAt(TheScreen(), {41, 11}, "╔════╗"_cp);
         WriteAt(TheScreen(), {41, 12}, "║ Да ║"_cp);

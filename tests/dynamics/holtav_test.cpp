@@ -64,7 +64,8 @@ protected:
 
 TEST_F(Holtav, ShowsThePolesOfTheNamedFileAndEndsWithOne) {
     Running& holtav = Start({"cubic.prf", "ignored"});
-    EXPECT_EQ(holtav.Screen().Row(1), Blanks(16) + "Чтение  Данные  Расчет  График  Печать  Выход");
+    EXPECT_EQ(holtav.Screen().Row(1),
+              std::string(16, ' ') + "Чтение  Данные  Расчет  График  Печать  Выход");
     EXPECT_THAT(holtav.Screen().Picture({10, 3, 20, 2}),
                 testing::AnyOf("-2\n-2 +-j3\n", "-2 +-j3\n-2\n"));
     EXPECT_EQ(holtav.Screen().Row(25), "Загрузка передаточной с диска");

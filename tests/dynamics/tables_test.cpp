@@ -74,7 +74,7 @@ TEST(Tables, ClaimNoSteadyValueOrOvershootThatThereIsNot) {
 
 TEST(Tables, ShowThePhaseInDegreesAndPrintItInRadians) {
     const FrequencyTable table = Sweep({1}, {1, 1}, {0, 1}, 1);
-    EXPECT_EQ(FrequencyLine(table.values[1]), "       1 0.707107   -45");
+    EXPECT_EQ(FrequencyLine(table.values[1]), "       1 0.707107   -45"_cp);
     EXPECT_THAT(Readable(FrequencyPrintout(table)),
                 ElementsAre("w  1/c     A(w)    f(w)", "       0        1        0",
                             "       1 0.707107  -0.7854", "Amax=1 при Wo=0"));
@@ -111,7 +111,7 @@ TEST(Curves, TheLogarithmicOneLeavesOutWhatHasNoLogarithm) {
 TEST(Poles, APairIsOneLineAndOneRay) {
     const RootList poles = {{-1, 0}, {-2, 3}, {-2, -3}, {-4, -5}, {-4, 5}};
     EXPECT_THAT(PolesPrintout(poles),
-                ElementsAre("      -1", "      -2+-j       3", "      -4+-j       5"));
+                ElementsAre("      -1"_cp, "      -2+-j       3"_cp, "      -4+-j       5"_cp));
     std::string kinds;
     for (const GraphPoint& point : RootPlanePoints(poles)) kinds += point.joined ? '/' : 'o';
     EXPECT_EQ(kinds, "oo/oo/o");

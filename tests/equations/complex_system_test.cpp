@@ -53,7 +53,7 @@ TEST(ComplexSystem, FindsConstructedSolutionsWithCleanZerosAndPhases) {
 TEST(ComplexSystem, KeepsAnUnknownThatIsOnlySmall) {
     const auto unknowns = SolveComplexSystem({{{1e-20, 0}, {}, {1, 0}}, {{}, {1e20, 0}, {0, 1}}});
     ASSERT_TRUE(unknowns);
-    EXPECT_THAT(SolutionText(*unknowns),
+    EXPECT_THAT(ToUtf8(SolutionText(*unknowns)),
                 testing::EndsWith("x[1]+jy[1]=1.0E+20+j0.0000=1.0E+20exp(j0.000)\r\n"
                                   "x[2]+jy[2]=0.0000+j1.0E-20=1.0E-20exp(j90.000)\r\n"));
 }
@@ -74,7 +74,7 @@ TEST(ComplexSystem, RefusesWhatItCannotAnswer) {
 }
 
 TEST(ComplexSystem, PrintsLongNumbersApart) {
-    EXPECT_THAT(PrintoutText({{{1, 0.12345}, {25, 1234567}}}, {}),
+    EXPECT_THAT(ToUtf8(PrintoutText({{{1, 0.12345}, {25, 1234567}}}, {})),
                 HasSubstr("1      j0.12345 25     j1234567\r\n"));
     const auto firstLine = [](ComplexValue value) {
         return SplitLines(PrintoutText({std::vector(kMostEquations + 1, value)}, {})).front();

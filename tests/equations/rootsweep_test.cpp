@@ -66,8 +66,9 @@ TEST(RootSweep, ShowsAndPrintsTheRootsOfConstantCoefficients) {
 
     sweep.Press(F5);
     EXPECT_THAT(SplitLines(TextOf(sweep.Printed())),
-                testing::UnorderedElementsAre("", " 3     ", "P +P -10=0", "          2          ",
-                                              "          -1         +-j2          "));
+                testing::UnorderedElementsAre(""_cp, " 3     "_cp, "P +P -10=0"_cp,
+                                              "          2          "_cp,
+                                              "          -1         +-j2          "_cp));
     sweep.Press({F2, Enter});
     EXPECT_THAT(sweep.Screen(), Shows("a( 0)=     -10"));
     EXPECT_EQ(sweep.Screen().ColorsAt({80, 25}), Colors(kBrown, kGreen));
@@ -96,8 +97,7 @@ TEST(RootSweep, ShowsACrowdOfRootsWithOnlyItsTrueDigits) {
         sweep.Press(F5);
         std::vector<std::string> printed;
         for (const auto& line : SplitLines(TextOf(sweep.Printed()))) {
-            if (line.starts_with(Blanks(10)))
-                printed.push_back(std::string(TrimRight(line.substr(10))));
+            if (line.starts_with(Blanks(10))) printed.push_back(ToUtf8(TrimRight(line.substr(10))));
         }
         EXPECT_THAT(printed, ElementsAreArray(roots)) << typed;
     }
@@ -131,9 +131,9 @@ TEST(RootSweep, SweepsOnceTheStepIsSound) {
     EXPECT_EQ(sweep.Screen().Picture({1, 2, 20, 2}), "P +2P +10=0\n-1+-j3\n");
     sweep.Press(F5);
     EXPECT_THAT(SplitLines(TextOf(sweep.Printed())),
-                ElementsAre("X=0          -1         +-j1          ",
-                            "X=4          -1         +-j2.23606798 ",
-                            "X=8          -1         +-j3          "));
+                ElementsAre("X=0          -1         +-j1          "_cp,
+                            "X=4          -1         +-j2.23606798 "_cp,
+                            "X=8          -1         +-j3          "_cp));
 }
 
 TEST(RootSweep, JoinsOnlyTheLatestPairToTheOrigin) {

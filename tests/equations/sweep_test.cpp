@@ -70,7 +70,7 @@ struct PrintedNumber {
 };
 
 PrintedNumber Read(TextView text) {
-    const std::string number(TrimLeft(TrimRight(text)));
+    const std::string number = ToUtf8(TrimLeft(TrimRight(text)));
     const auto point = number.find('.');
     const auto exponent = number.find('E');
     const int decimals = point == std::string::npos
@@ -90,7 +90,7 @@ struct PrintedRoot {
 std::vector<PrintedRoot> ReadEcho(const Text& echo) {
     std::vector<PrintedRoot> roots;
     for (const Text& line : SplitLines(echo)) {
-        const auto pair = line.find("+-j");
+        const auto pair = line.find("+-j"_cp);
         const PrintedNumber re = Read(TextView(line).substr(0, pair));
         if (pair == Text::npos) {
             roots.push_back({re, {0, re.unit}});
@@ -129,13 +129,13 @@ TEST(SweepRoots, PrintOnlyTheDigitsThatAreTrueForTheStoredCoefficients) {
     };
     const std::vector<Case> cases = {
         // (P - 1) (P - 1.0001) (P - 1.0002)
-        {{"1", "-3.0003", "3.00060002", "-1.00030002"},
+        {{"1"_cp, "-3.0003"_cp, "3.00060002"_cp, "-1.00030002"_cp},
          {0x8000000000p-39L, -0xc004ea4a8cp-38L, 0xc009d4aa92p-38L, -0x8009d4c00bp-39L},
          {{0.9999509830135964825L, 0},
           {1.0001745084930504188L, 0.000081585257228028496172L},
           {1.0001745084930504188L, -0.000081585257228028496172L}}},
         // (P - 0.5) (P - 0.5001) (P - 0.5002) (P - 0.5003)
-        {{"1", "-2.0006", "1.50090011", "-0.500450110006", "0.062575027503"},
+        {{"1"_cp, "-2.0006"_cp, "1.50090011"_cp, "-0.500450110006"_cp, "0.062575027503"_cp},
          {0x8000000000p-39L, -0x8009d49518p-38L, 0xc01d7eab82p-39L, -0x801d7f97c1p-40L,
           0x8027560560p-43L},
          {{0.4995638889489421477L, 0.0005748105647029207091L},
@@ -144,11 +144,11 @@ TEST(SweepRoots, PrintOnlyTheDigitsThatAreTrueForTheStoredCoefficients) {
           {0.50073611105075517246L, -0.00057588775656183737665L}}},
         // (P - 1) (P^2 - 2P + 1 + 2^-36): the pair stays apart, with an imaginary part that the
         // uncertainty of the cluster swamps.
-        {{"1", "-3", "3.00000000001481", "-1.00000000001481"},
+        {{"1"_cp, "-3"_cp, "3.00000000001481"_cp, "-1.00000000001481"_cp},
          {0x8000000000p-39L, -0xc000000000p-38L, 0xc000000004p-38L, -0x8000000008p-39L},
          {{1, 0}, {1, 0x1p-18L}, {1, -0x1p-18L}}},
         // (P - 1) (P - 1.001) (P - 1.002)
-        {{"1", "-3.003", "3.006002", "-1.003002"},
+        {{"1"_cp, "-3.003"_cp, "3.006002"_cp, "-1.003002"_cp},
          {0x8000000000p-39L, -0xc03126e979p-38L, 0xc06256366dp-38L, -0x80625e99e9p-39L},
          {{1.0000009107398429684L, 0}, {1.0009981780484268511L, 0}, {1.0020009112123413609L, 0}}},
     };
@@ -156,11 +156,11 @@ TEST(SweepRoots, PrintOnlyTheDigitsThatAreTrueForTheStoredCoefficients) {
         ParametricPolynomial input = {.degree = static_cast<int>(typed.size()) - 1};
         for (std::size_t i = 0; i < typed.size(); ++i) {
             const Real48 a = ParseReal(typed[i]).value();
-            ASSERT_EQ(a.Wide(), stored[i]) << typed[i];
+            ASSERT_EQ(a.Wide(), stored[i]) << ToUtf8(typed[i]);
             input.coefficients[typed.size() - 1 - i].constant = a;
         }
         const Text echo = EchoText(Swept(input));
-        EXPECT_TRUE(EveryDigitIsTrue(ReadEcho(echo), roots)) << echo;
+        EXPECT_TRUE(EveryDigitIsTrue(ReadEcho(echo), roots)) << ToUtf8(echo);
     }
 }
 
@@ -170,7 +170,7 @@ TEST(SweepRoots, KeepTheDigitsOfASeparatedCluster) {
         input.coefficients[i].constant = std::array{-1.003002L, 3.006002L, -3.003L, 1.0L}[i];
     }
     EXPECT_EQ(EchoText(Swept(input)),
-              Blanks(9) + "1.002\r\n" + Blanks(9) + "1.001\r\n" + Blanks(9) + "1\r\n");
+              Blanks(9) + "1.002\r\n"_cp + Blanks(9) + "1.001\r\n"_cp + Blanks(9) + "1\r\n"_cp);
 }
 
 TEST(Sweep, ReachesTheEndWithoutDrift) {
@@ -218,31 +218,32 @@ TEST(Sweep, PrintsEveryStepWithItsOwnXThoughOneHasNoRoots) {
     input.coefficients[1] = {.xDegree = 2, .inX = {-0.09, 0, 1}};
     input.coefficients[0].constant = 1;
     const Sweep sweep = Swept(input);
-    EXPECT_EQ(PrintoutText(sweep, 0), "X=0.2        20         \r\n");
-    EXPECT_EQ(PrintoutText(sweep, 1), "X=0.3        \r\n");
-    EXPECT_EQ(PrintoutText(sweep, 2), "X=0.4        -14.285714 \r\n");
+    EXPECT_EQ(PrintoutText(sweep, 0), "X=0.2        20         \r\n"_cp);
+    EXPECT_EQ(PrintoutText(sweep, 1), "X=0.3        \r\n"_cp);
+    EXPECT_EQ(PrintoutText(sweep, 2), "X=0.4        -14.285714 \r\n"_cp);
 }
 
 TEST(SweepTexts, EchoNeverRunsXIntoItsRootNorBlursTheSteps) {
     const std::vector<std::pair<SweepRange, Text>> cases = {
-        {{0.5, 1, 1}, "X=0.5    -0.5\r\n"},
-        {{-1.2345, 0, 2}, "X=-1.2345 1.2345\r\n"},
-        {{200001, 200003, 1}, "X=2.00003E+05 -2.0E+05\r\n"},
-        {{0, 1, 2}, "X=0        " + Blanks(12) + "0\r\n"},
+        {{0.5, 1, 1}, "X=0.5    -0.5\r\n"_cp},
+        {{-1.2345, 0, 2}, "X=-1.2345 1.2345\r\n"_cp},
+        {{200001, 200003, 1}, "X=2.00003E+05 -2.0E+05\r\n"_cp},
+        {{0, 1, 2}, "X=0        "_cp + Blanks(12) + "0\r\n"_cp},
     };
     for (const auto& [range, text] : cases) EXPECT_EQ(EchoText(Swept(MovingRoot(range))), text);
 }
 
 TEST(SweepTexts, MarkARootBeyondTheRange) {
-    EXPECT_THAT(RootListLines(FindPolynomialRootsReal48({1e30, 1e-30}), 20), ElementsAre("-MAX"));
+    EXPECT_THAT(RootListLines(FindPolynomialRootsReal48({1e30, 1e-30}), 20),
+                ElementsAre("-MAX"_cp));
 }
 
 TEST(SweepTexts, WriteExponentsAboveTheTerms) {
     const std::vector<std::tuple<Polynomial, Text, Text>> cases = {
-        {{-4, 2}, "", "2P -4=0"},
-        {{-1, 1}, "", "P -1=0"},
-        {{0, 1, -1}, "  2", "-P +P =0"},
-        {{1, 0, 2.5, 0, 0, 0, 0, 0, 0, 0, -30}, "    10    2", "-30P +2.5P +1=0"},
+        {{-4, 2}, ""_cp, "2P -4=0"_cp},
+        {{-1, 1}, ""_cp, "P -1=0"_cp},
+        {{0, 1, -1}, "  2"_cp, "-P +P =0"_cp},
+        {{1, 0, 2.5, 0, 0, 0, 0, 0, 0, 0, -30}, "    10    2"_cp, "-30P +2.5P +1=0"_cp},
     };
     for (const auto& [p, upper, lower] : cases) {
         EXPECT_THAT(WritePolynomial(p), ElementsAre(testing::ResultOf(TrimRight, upper), lower));
@@ -253,7 +254,8 @@ TEST(SweepTexts, FitTheLongestPolynomialAndItsRootsAboveTheKeys) {
     const std::vector<Text> lines = WritePolynomial(Polynomial(20, -1.234e-10));
     ASSERT_THAT(lines, SizeIs(Le(8U)));
     EXPECT_THAT(lines, Each(SizeIs(Le(79U))));
-    EXPECT_EQ(lines[1], "-1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -");
+    EXPECT_EQ(lines[1],
+              "-1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -"_cp);
 
     const Root real = {-1e-10, 0};
     const Root pair = {-1e-10, 1e10};

@@ -14,21 +14,21 @@ int RunSampleForm() {
     Real48 small = 0.01;
     Real48 precise = 3.14159265;
     bool flag = false;
-    Text name = "abcdefghij";
+    Text name = "abcdefghij"_cp;
     DirectVideoScreen screen(TheScreen());
     FormWindow form(screen, {2, 2, 20, 6});
-    form.AddRadioGroup({"P", "PID"}, mode);
+    form.AddRadioGroup({"P"_cp, "PID"_cp}, mode);
     form.WindowGotoXY(1, 3);
-    form.AddInputField("Small", small, {.column = 7, .width = 5});
+    form.AddInputField("Small"_cp, small, {.column = 7, .width = 5});
     form.WindowNewLine();
-    form.AddInputField("Pi", precise, {.column = 7, .width = 5});
+    form.AddInputField("Pi"_cp, precise, {.column = 7, .width = 5});
     form.WindowNewLine();
-    form.AddCheckBox("Flag", flag);
+    form.AddCheckBox("Flag"_cp, flag);
     form.WindowNewLine();
-    form.AddInputField("Name", name, {.column = 7, .width = 6, .longest = 12});
+    form.AddInputField("Name"_cp, name, {.column = 7, .width = 6, .longest = 12});
     const int result = form.RunFormDialog();
-    ReportLine(std::to_string(mode) + ' ' + FormatReal(small, 12) + ' ' + FormatReal(precise, 12) +
-               (flag ? " on " : " off ") + name);
+    ReportLine(ToUtf8(IntegerText(mode) + ' ' + FormatReal(small, 12) + ' ' +
+                      FormatReal(precise, 12) + (flag ? " on "_cp : " off "_cp) + name));
     return result;
 }
 
@@ -86,12 +86,12 @@ TEST(KitForm, ReturnsToAFieldThatHoldsNoNumber) {
 
 TEST(KitForm, KeepsTheMarkerThatTwoFieldsShare) {
     Running form([] {
-        Text left = "12345";
-        Text right = "6";
+        Text left = "12345"_cp;
+        Text right = "6"_cp;
         DirectVideoScreen screen(TheScreen());
         FormWindow window(screen, {2, 2, 20, 2});
-        window.AddInputField("Left", left, {.column = 1, .row = 1, .width = 3});
-        window.AddInputField("Right", right, {.column = 1, .row = 1, .width = 3});
+        window.AddInputField("Left"_cp, left, {.column = 1, .row = 1, .width = 3});
+        window.AddInputField("Right"_cp, right, {.column = 1, .row = 1, .width = 3});
         return window.RunFormDialog();
     });
     form.Press({Tab, '7'});

@@ -11,16 +11,17 @@ using namespace kit;
 int RunSampleMenu() {
     DirectVideoScreen screen(TheScreen());
     screen.MoveCursor({1, 25});
-    screen.PutString("bottom");
-    MenuBar menu(
-        screen, {2, 1},
-        {MenuItem("Load", 1, "Loads"),
-         SubMenu("Calc", "Calculates",
-                 {MenuItem("Step", 11, "Steps", F3, "F3"), MenuItem("Frequency", 12, "Sweeps")}),
-         SubMenu("Graph", "Draws",
-                 {MenuItem("Poles", 20, "Poles"),
-                  SubMenu("More", "Others", {MenuItem("Locus", 24, "Locus", F8, "F8")})})},
-        [](int) {});
+    screen.PutString("bottom"_cp);
+    MenuBar menu(screen, {2, 1},
+                 {MenuItem("Load"_cp, 1, "Loads"_cp),
+                  SubMenu("Calc"_cp, "Calculates"_cp,
+                          {MenuItem("Step"_cp, 11, "Steps"_cp, F3, "F3"_cp),
+                           MenuItem("Frequency"_cp, 12, "Sweeps"_cp)}),
+                  SubMenu("Graph"_cp, "Draws"_cp,
+                          {MenuItem("Poles"_cp, 20, "Poles"_cp),
+                           SubMenu("More"_cp, "Others"_cp,
+                                   {MenuItem("Locus"_cp, 24, "Locus"_cp, F8, "F8"_cp)})})},
+                 [](int) {});
     while (true) {
         ReportLine(std::to_string(menu.RunMenuBar()));
         screen.GetKey();
@@ -69,7 +70,7 @@ TEST(KitMenu, MovesABoxInFromTheRightEdge) {
     Running program([] {
         DirectVideoScreen screen(TheScreen());
         const Text wide(50, 'x');
-        return MenuBar(screen, {30, 1}, {SubMenu("A", "", {MenuItem(wide, 1, "")})}, {})
+        return MenuBar(screen, {30, 1}, {SubMenu("A"_cp, ""_cp, {MenuItem(wide, 1, ""_cp)})}, {})
             .RunMenuBar();
     });
     program.Press(Enter);

@@ -28,12 +28,12 @@ TEST(KitWindow, DrawsFrameTitleAndShadowAndLeavesNoTrace) {
         screen.SetColors(Colors(kYellow, kBlue));
         screen.Clear();
         screen.MoveCursor({78, 3});
-        screen.PutString("under it");
+        screen.PutString("under it"_cp);
         screen.GetKey();
         {
             const FrameWindow window(screen, {3, 3, 10, 2}, Colors(kCyan, kBrown),
-                                     Frame{.pieces = kSingleLines, .title = "Title"});
-            screen.PutString("text");
+                                     Frame{.pieces = kSingleLines, .title = "Title"_cp});
+            screen.PutString("text"_cp);
             screen.GetKey();
         }
         screen.GetKey();
@@ -67,7 +67,7 @@ int RunSampleRing() {
         {{15, 4}, 4}, {{20, 3}, 2}, {{5, 3}, 1}, {{28, 4}, 5}, {{3, 4}, 3}};
     for (const auto& [at, command] : items) {
         screen.MoveCursor(at);
-        window.AddRingItem("0123456789", command);
+        window.AddRingItem("0123456789"_cp, command);
     }
     return window.RunItemRing(99).command;
 }
@@ -103,14 +103,14 @@ TEST(HotKeys, TheNewestRunsAndNoneNests) {
 TEST(ColumnList, NeverCoversOrCutsALine) {
     Running program([] {
         DirectVideoScreen screen(TheScreen());
-        ColumnList list(screen, "head", 25);
+        ColumnList list(screen, "head"_cp, 25);
         list.PutListLine(Text(26, 'w'));
-        for (int line = 2; line <= 47; ++line) list.PutListLine(std::to_string(line));
-        list.PutListLine("Amax=1.23E-10 at Wo=1234567.8");
-        for (int line = 50; line <= 70; ++line) list.PutListLine(std::to_string(line));
+        for (int line = 2; line <= 47; ++line) list.PutListLine(IntegerText(line));
+        list.PutListLine("Amax=1.23E-10 at Wo=1234567.8"_cp);
+        for (int line = 50; line <= 70; ++line) list.PutListLine(IntegerText(line));
         return screen.GetKey().ascii;
     });
-    EXPECT_EQ(program.Screen().Row(2), Text(26, 'w') + " 24" + Blanks(23) + "47");
+    EXPECT_EQ(program.Screen().Row(2), std::string(26, 'w') + " 24" + std::string(23, ' ') + "47");
     EXPECT_EQ(program.Screen().Picture({53, 3, 28, 3}), "Amax=1.23E-10 at\nWo=1234567.8\n50\n");
     program.Press(Space);
     EXPECT_EQ(program.Screen().Picture({1, 1, 80, 3}), "head\n70\n\n");

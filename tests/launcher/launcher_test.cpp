@@ -1,5 +1,6 @@
 // The launcher alone, among shell scripts that stand in for the programs that it starts.
 #include <csignal>
+#include <sstream>
 
 #include "support/running.h"
 
@@ -47,7 +48,13 @@ protected:
             {.arguments = arguments, .directory = start.Root(), .environment = environment});
     }
 
-    std::vector<std::string> Log() const { return SplitLines(Utf8Of(bin.Get("log"))); }
+    /// The stand-ins write UTF-8, a line for each start.
+    std::vector<std::string> Log() const {
+        std::vector<std::string> lines;
+        std::istringstream log(Utf8FromBytes(bin.Get("log")));
+        for (std::string line; std::getline(log, line);) lines.push_back(line);
+        return lines;
+    }
 
     TempDir bin;
     TempDir start;

@@ -31,10 +31,10 @@ void ExpectRoots(const Factors& factors, Extended tolerance) {
     }
 }
 
-std::vector<Text> Echoed(const Polynomial& p) {
-    std::vector<Text> lines;
+std::vector<std::string> Echoed(const Polynomial& p) {
+    std::vector<std::string> lines;
     FindPolynomialRoots(p, [&](const RootEcho& echo) {
-        lines.push_back(RootEchoText(echo) + (echo.inDoubt ? "!" : ""));
+        lines.push_back(ToUtf8(RootEchoText(echo) + (echo.inDoubt ? "!"_cp : ""_cp)));
     });
     return lines;
 }

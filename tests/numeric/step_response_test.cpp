@@ -28,19 +28,19 @@ public:
 
     Extended ValueAt(Extended t) {
         Extended value = Number();
-        if (Skip("*t")) value *= std::pow(t, Skip("^") ? Number() : 1);
-        const bool printout = Skip("*exp(");
-        EXPECT_TRUE(printout || Skip("*ex("));
+        if (Skip("*t"_cp)) value *= std::pow(t, Skip("^"_cp) ? Number() : 1);
+        const bool printout = Skip("*exp("_cp);
+        EXPECT_TRUE(printout || Skip("*ex("_cp));
         value *= std::exp(Number() * t);
-        EXPECT_TRUE(Skip(printout ? "t)" : "*t)"));
-        if (Skip("*cos(")) {
+        EXPECT_TRUE(Skip(printout ? "t)"_cp : "*t)"_cp));
+        if (Skip("*cos("_cp)) {
             const Extended angle = Number() * t;
-            EXPECT_TRUE(Skip(printout ? "t+" : "*t "));
+            EXPECT_TRUE(Skip(printout ? "t+"_cp : "*t "_cp));
             // The printout takes a radian for 57.3 degrees, as the tables do.
             value *= std::cos(angle + Number() / (printout ? 57.3L : 1));
-            EXPECT_TRUE(Skip(")"));
+            EXPECT_TRUE(Skip(")"_cp));
         }
-        EXPECT_EQ(rest_, "+");
+        EXPECT_EQ(rest_, "+"_cp);
         return value;
     }
 
@@ -53,7 +53,7 @@ private:
 
     Extended Number() {
         std::size_t length = 0;
-        const Extended number = std::stold(rest_, &length);
+        const Extended number = std::stold(ToUtf8(rest_), &length);
         rest_.erase(0, length);
         return number;
     }
@@ -213,11 +213,12 @@ TEST(AnalyticText, ShowsOneTermForEachSimplePoleOrPair) {
     // 1 - exp(-t) (cos 2t + sin 2t / 2): the amplitude is sqrt(5) / 2, the phase pi + atan(1/2).
     const StepResponse pair = ResponseOf({5}, {5, 2, 1});
     EXPECT_THAT(AnalyticWindowLines(pair).terms,
-                ElementsAre("1*ex(0*t)+", "1.118034*ex(-1*t)*cos(2*t -3.60524)+"));
+                ElementsAre("1*ex(0*t)+"_cp, "1.118034*ex(-1*t)*cos(2*t -3.60524)+"_cp));
     EXPECT_THAT(AnalyticPrintoutLines(pair).terms,
-                ElementsAre("1*exp(0t)*cos(0t+0)+", "1.11803*exp(-1t)*cos(2t+-206.58)+"));
-    EXPECT_THAT(AnalyticWindowLines(ResponseOf({6}, {6, 11, 6, 1})).terms,
-                ElementsAre("1*ex(0*t)+", "-1*ex(-3*t)+", "-3*ex(-1*t)+", "3*ex(-2*t)+"));
+                ElementsAre("1*exp(0t)*cos(0t+0)+"_cp, "1.11803*exp(-1t)*cos(2t+-206.58)+"_cp));
+    EXPECT_THAT(
+        AnalyticWindowLines(ResponseOf({6}, {6, 11, 6, 1})).terms,
+        ElementsAre("1*ex(0*t)+"_cp, "-1*ex(-3*t)+"_cp, "-3*ex(-1*t)+"_cp, "3*ex(-2*t)+"_cp));
     EXPECT_EQ(AnalyticWindowLines(ResponseOf({1}, Product(Ladder(-1, -1, 14)))).terms.size(), 15);
 }
 
@@ -238,7 +239,8 @@ TEST(AnalyticText, PrintsEveryPhaseInTheTablesDegreesAndStillSumsToTheResponse) 
 std::vector<Extended> DecaysOf(const std::vector<Text>& lines) {
     std::vector<Extended> decays;
     decays.reserve(lines.size());
-    for (const Text& line : lines) decays.push_back(std::stold(line.substr(line.find("ex(") + 3)));
+    for (const Text& line : lines)
+        decays.push_back(std::stold(ToUtf8(line.substr(line.find("ex("_cp) + 3))));
     return decays;
 }
 
@@ -283,9 +285,10 @@ TEST(AnalyticText, SaysOverWhichTimesASeriesHolds) {
 
 TEST(AnalyticText, ShowsPowersOfTimeForRepeatedPoles) {
     EXPECT_THAT(AnalyticWindowLines(ResponseOf({1}, {1, 3, 3, 1})).terms,
-                ElementsAre("1*ex(0*t)+", "-1*ex(-1*t)+", "-1*t*ex(-1*t)+", "-0.5*t^2*ex(-1*t)+"));
+                ElementsAre("1*ex(0*t)+"_cp, "-1*ex(-1*t)+"_cp, "-1*t*ex(-1*t)+"_cp,
+                            "-0.5*t^2*ex(-1*t)+"_cp));
     EXPECT_THAT(AnalyticPrintoutLines(ResponseOf({1}, {0, 0, 1})).terms,
-                ElementsAre("0*exp(0t)*cos(0t+0)+", "0.5*t^2*exp(0t)*cos(0t+0)+"));
+                ElementsAre("0*exp(0t)*cos(0t+0)+"_cp, "0.5*t^2*exp(0t)*cos(0t+0)+"_cp));
 }
 
 /// Real48 would hide a NaN as zero, so the terms are asked.
@@ -299,7 +302,7 @@ TEST(Responses, SurvivesDamagedFunctionFiles) {
         const auto response = PrepareStepResponse(*function);
         if (!response) return;
         for (const Text& line : AnalyticWindowLines(*response).terms) {
-            EXPECT_EQ(line.find('n'), Text::npos) << line;
+            EXPECT_EQ(line.find('n'), Text::npos) << ToUtf8(line);
         }
     });
 }

@@ -24,7 +24,7 @@ TEST(Input, FifteenPushedKeysComeBeforeTypedOnes) {
     Running reader([] {
         PeekInput();
         for (char letter = 'a'; letter <= 'z'; ++letter) PushKey(letter);
-        ReportLine(ReadAnsiLine(TheScreen()));
+        ReportLine(ToUtf8(ReadAnsiLine(TheScreen())));
         return 0;
     });
     reader.Paste({'1', '2', Backspace, Enter});

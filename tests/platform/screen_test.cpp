@@ -12,9 +12,9 @@ using namespace std::string_literals;
 
 TEST(TextScreen, RunningTextWrapsAndScrollsInsideItsWindow) {
     const Screenshot screen = Drawn([](ScreenContext& cells) {
-        WriteAt(cells, {79, 25}, "clipped");
+        WriteAt(cells, {79, 25}, "clipped"_cp);
         SetOutputWindow(cells, {2, 2, 3, 2});
-        Write(cells, "lost\rabcdX\be");
+        Write(cells, "lost\rabcdX\be"_cp);
     });
     EXPECT_EQ(screen.Picture({1, 1, 5, 4}), "\n abc\n de\n\n");
     EXPECT_EQ(screen.Cursor(), (Point{4, 3}));
@@ -24,7 +24,7 @@ TEST(TextScreen, RunningTextWrapsAndScrollsInsideItsWindow) {
 TEST(TextScreen, AnsiSequencesSetColoursAndMoveTheCursor) {
     const Screenshot screen = Drawn([](ScreenContext& cells) {
         WriteAnsi(cells,
-                  "gone\033[41m\033[2J\033[1m\033[33m\033[44mab\033[sXY\033[u\033[0mcc\033[Dd");
+                  "gone\033[41m\033[2J\033[1m\033[33m\033[44mab\033[sXY\033[u\033[0mcc\033[Dd"_cp);
     });
     EXPECT_EQ(screen.Row(1), "abcd");
     EXPECT_EQ(screen.ColorsOf("ab"), 0x1E);
@@ -49,10 +49,10 @@ TEST(Graphics, LinesHaveTheirStyleAndAreClipped) {
 TEST(Graphics, TextInBlackErasesItsLabel) {
     const Screenshot screen = Drawn([](ScreenContext& cells) {
         SetVideoMode(cells, VideoMode::Vga640x480);
-        OutTextXY(cells, {10, 10}, "old");
+        OutTextXY(cells, {10, 10}, "old"_cp);
         OutTextXY(cells, {10, 100}, "Ось"_cp);
         SetColor(cells, kBlack);
-        OutTextXY(cells, {10, 10}, "old");
+        OutTextXY(cells, {10, 10}, "old"_cp);
     });
     EXPECT_THAT(screen.Labels(), testing::ElementsAre("Ось"));
     EXPECT_EQ(screen.LitPixels({0, 0, 640, 100}), 0);

@@ -200,7 +200,7 @@ TEST(Polyfit, SurvivesRandomInput) {
     };
     const auto inWindow = [&](TextView limit) {
         std::vector<Key> keys = {Down, Enter, Down};
-        for (const char typed : Text(limit) + "\r0\r" + Text(limit) + "\r0\r")
+        for (const char typed : Text(limit) + "\r0\r"_cp + Text(limit) + "\r0\r"_cp)
             keys.emplace_back(typed);
         return then(then(keys, {Home}), points);
     };
@@ -210,9 +210,9 @@ TEST(Polyfit, SurvivesRandomInput) {
                           points,
                           {Down, Enter, Down},
                           then(points, toFit),
-                          then(inWindow("1.7e38"), toFit),
-                          then(inWindow("-3e-39"), toFit),
-                          then(inWindow("0"), toFit)}});
+                          then(inWindow("1.7e38"_cp), toFit),
+                          then(inWindow("-3e-39"_cp), toFit),
+                          then(inWindow("0"_cp), toFit)}});
 }
 
 }  // namespace

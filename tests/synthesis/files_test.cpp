@@ -206,15 +206,15 @@ TEST(Report, StatesParametersSettingsAndElements) {
 }
 
 TEST(Report, NeverRoundsANumberIntoAnother) {
-    const std::tuple<Real48, int, int, const char*> cases[] = {
-        {0.25, 4, 1, "0.25"},
-        {0.0151, 5, 3, "0.0151"},
-        {9e-7, 6, 4, "0.0000009"},
-        {4.7e-9, 10, 8, " 4.700E-09"},
-        {1.5e-8, 10, 8, " 1.500E-08"},
-        {2e-6, 10, 8, "0.00000200"},
-        {0, 5, 3, "0.000"},
-        {-1e30, 6, 2, "-1.000E+30"},
+    const std::tuple<Real48, int, int, TextView> cases[] = {
+        {0.25, 4, 1, "0.25"_cp},
+        {0.0151, 5, 3, "0.0151"_cp},
+        {9e-7, 6, 4, "0.0000009"_cp},
+        {4.7e-9, 10, 8, " 4.700E-09"_cp},
+        {1.5e-8, 10, 8, " 1.500E-08"_cp},
+        {2e-6, 10, 8, "0.00000200"_cp},
+        {0, 5, 3, "0.000"_cp},
+        {-1e30, 6, 2, "-1.000E+30"_cp},
     };
     for (const auto& [x, width, decimals, text] : cases) {
         EXPECT_EQ(FaithfulText(x, width, decimals), text);

@@ -9,7 +9,7 @@ namespace {
 int AskYesNo() {
     FillCells(TheScreen(), kWholeScreen, {'.'});
     DialogWindow dialog({.x = 5, .y = 3, .width = 18, .height = 3}, "Вопрос"_cp);
-    dialog.WriteDialogText("Точно?\r\n "_cp + Button(" Да "_cp) + "  " + Button(" Нет "_cp));
+    dialog.WriteDialogText("Точно?\r\n "_cp + Button(" Да "_cp) + "  "_cp + Button(" Нет "_cp));
     return dialog.RunDialog(0);
 }
 
@@ -31,9 +31,9 @@ TEST(Dialog, ShowsFrameButtonsAndHint) {
 TEST(Dialog, KeysMoveByRowsAndAimAtAColumn) {
     const auto grid = [] {
         DialogWindow dialog({.width = 30, .height = 3});
-        dialog.WriteDialogText(Item("1") + ToColumn(10) + Item("2") + ToColumn(20) + Item("3") +
-                               kNewLine + ToColumn(15) + Item("4") + kNewLine + Item("5") +
-                               ToColumn(18) + Item("6"));
+        dialog.WriteDialogText(Item("1"_cp) + ToColumn(10) + Item("2"_cp) + ToColumn(20) +
+                               Item("3"_cp) + kNewLine + ToColumn(15) + Item("4"_cp) + kNewLine +
+                               Item("5"_cp) + ToColumn(18) + Item("6"_cp));
         return dialog.RunDialog(99);
     };
     const std::pair<std::vector<Key>, int> cases[] = {
@@ -85,15 +85,15 @@ TEST(Window, IsDraggedWithinTheScreenAndClosedByItsBox) {
     dialog.MouseUp();
     dialog.Click("■");
     EXPECT_EQ(dialog.ExitCode(), 0);
-    for (int row = 1; row <= 24; ++row) EXPECT_EQ(dialog.Screen().Row(row), Text(80, '.'));
+    for (int row = 1; row <= 24; ++row) EXPECT_EQ(dialog.Screen().Row(row), std::string(80, '.'));
 }
 
 TEST(Window, LeavesNoScrapOfAnotherStatusLineAfterADrag) {
     Running dialog([] {
         const StatusLine outer({.text = Text(80, '#')});
         {
-            DialogWindow low({.x = 5, .y = 23, .width = 18, .height = 2}, "Low");
-            low.WriteDialogText(Item("1"));
+            DialogWindow low({.x = 5, .y = 23, .width = 18, .height = 2}, "Low"_cp);
+            low.WriteDialogText(Item("1"_cp));
             low.RunDialog(1);
         }
         return static_cast<int>(WaitKey());
@@ -106,18 +106,18 @@ TEST(Window, LeavesNoScrapOfAnotherStatusLineAfterADrag) {
         EXPECT_EQ(dialog.Screen().Row(25) == hint, row == 10) << dialog.Screen().Row(25);
     }
     dialog.Press(Esc);
-    EXPECT_EQ(dialog.Screen().Row(25), Text(80, '#'));
+    EXPECT_EQ(dialog.Screen().Row(25), std::string(80, '#'));
 }
 
 TEST(Window, IsCentredAndInactiveUnderAnother) {
     Running windows([] {
-        const TextWindow below({.width = 30, .height = 5}, "A");
-        Write(TheScreen(), "one");
+        const TextWindow below({.width = 30, .height = 5}, "A"_cp);
+        Write(TheScreen(), "one"_cp);
         {
-            const TextWindow above({.x = 2, .y = 2, .width = 3, .height = 1}, "Long title");
+            const TextWindow above({.x = 2, .y = 2, .width = 3, .height = 1}, "Long title"_cp);
             WaitAnyKey();
         }
-        Write(TheScreen(), " two");
+        Write(TheScreen(), " two"_cp);
         return static_cast<int>(WaitKey());
     });
     EXPECT_EQ(windows.Screen().Row(1), "╔Long title╗");

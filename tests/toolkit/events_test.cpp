@@ -10,7 +10,7 @@ namespace v2k::test {
 namespace {
 
 int ListEventKinds() {
-    while (true) Write(TheScreen(), std::to_string(static_cast<int>(WaitEvent().kind)) + ' ');
+    while (true) Write(TheScreen(), IntegerText(static_cast<int>(WaitEvent().kind)) + ' ');
 }
 
 TEST(ProgramContext, EachProgramStartsWithTheToolkitAndTheScreenAfresh) {
@@ -85,7 +85,7 @@ TEST(Events, AnImmediateMouseActsOnThePressAndHoldsOnToALabel) {
 TEST(StatusLine, ALabelLightsUpWhilePressedAndGivesItsKeyOnce) {
     Running program([]() -> int {
         const StatusLine line({{{F3, "Ф3 Раз"_cp}, {Esc, "Esc"_cp}}, " Выход"_cp});
-        while (true) Write(TheScreen(), std::to_string(WaitKey()) + ' ');
+        while (true) Write(TheScreen(), IntegerText(WaitKey()) + ' ');
     });
     EXPECT_EQ(program.Screen().Row(25), " Ф3 Раз  Esc Выход");
     EXPECT_EQ(program.Screen().ColorsOf("Esc"), 0x74);

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(FileChooser, EnterTakesTheProposalAsItIsSpelledOnTheDisk) {
-    const Path deep = Path(Text(100, 'd')) / "é/v2k-1m.ctc";
+    const Path deep = Path(std::string(100, 'd')) / "é/v2k-1m.ctc";
     dir.Put(deep, ""_bytes);
     Running chooser = Open(deep.parent_path() / "V2K-1M.ctc");
     chooser.Press(Enter);

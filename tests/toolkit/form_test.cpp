@@ -9,7 +9,7 @@ namespace {
 int RunSampleForm() {
     Real48 real = 12.3456789;
     int count = 99;
-    Text name = "abcdefghijklmno";
+    Text name = "abcdefghijklmno"_cp;
     bool flag = false;
     int kind = 5;
     InputForm form({.x = 2, .y = 2, .width = 24, .height = 5});
@@ -17,12 +17,12 @@ int RunSampleForm() {
     form.AddIntegerFields({&count}, {.column = 7, .width = 5}, {1, 10});
     form.AddStringFields({&name}, {.column = 7, .width = 10});
     form.BindChoices({&flag, &kind});
-    form.WriteFormText(RealField("Real") + kNextRow + IntegerField("Count") + kNextRow +
-                       StringField("Name") + kNextRow + CheckBox("Flag") + kNextRow + Radio("P") +
-                       ' ' + LastRadio("PI"));
+    form.WriteFormText(RealField("Real"_cp) + kNextRow + IntegerField("Count"_cp) + kNextRow +
+                       StringField("Name"_cp) + kNextRow + CheckBox("Flag"_cp) + kNextRow +
+                       Radio("P"_cp) + ' ' + LastRadio("PI"_cp));
     const int result = form.RunForm(21);
-    ReportLine(FormatReal(real, 12) + ' ' + std::to_string(count) + ' ' + name +
-               (flag ? " on " : " off ") + std::to_string(kind));
+    ReportLine(ToUtf8(FormatReal(real, 12) + ' ' + IntegerText(count) + ' ' + name +
+                      (flag ? " on "_cp : " off "_cp) + IntegerText(kind)));
     return result;
 }
 
@@ -79,8 +79,8 @@ TEST(Form, ALongTextScrollsAndStopsAtItsLimit) {
     Running form(RunSampleForm);
     form.Press({Down, Down, End});
     EXPECT_THAT(form.Screen(), Shows("◀ghijklmno "));
-    form.Type(Text(100, 'z') + '\n');
-    EXPECT_THAT(form.Output(), testing::HasSubstr(" abcdefghijklmno" + Text(64, 'z') + ' '));
+    form.Type(std::string(100, 'z') + '\n');
+    EXPECT_THAT(form.Output(), testing::HasSubstr(" abcdefghijklmno" + std::string(64, 'z') + ' '));
 }
 
 TEST(Form, TakesClicksOnMarksInputAreasAndPrompts) {
@@ -100,7 +100,7 @@ TEST(Form, AsAMenuItEndsOnAClickButNotOnSpace) {
             int choice = 0;
             InputForm menu({.width = 20, .height = 2}, {}, {.radioClickChooses = true});
             menu.BindChoices({&choice});
-            menu.WriteFormText(Radio("One") + kNextRow + LastRadio("Two"));
+            menu.WriteFormText(Radio("One"_cp) + kNextRow + LastRadio("Two"_cp));
             const int result = menu.RunForm(1);
             return 10 * result + choice;
         });
@@ -113,8 +113,8 @@ TEST(Form, AsAMenuItEndsOnAClickButNotOnSpace) {
 TEST(Form, WalksTheOrderOfItsTextWhereAskedButKeepsItsRows) {
     const auto form = [] {
         InputForm form({.width = 30, .height = 3}, {}, {.walksInOrderWritten = true});
-        form.WriteFormText(ToRow(3) + Item("1") + ToColumn(10) + Item("2") + ToRow(1) +
-                           ToColumn(1) + Item("3") + ToColumn(10) + Item("4"));
+        form.WriteFormText(ToRow(3) + Item("1"_cp) + ToColumn(10) + Item("2"_cp) + ToRow(1) +
+                           ToColumn(1) + Item("3"_cp) + ToColumn(10) + Item("4"_cp));
         return form.RunForm(1);
     };
     const std::pair<std::vector<Key>, int> cases[] = {
@@ -133,7 +133,7 @@ TEST(Form, AReferenceIsStoredBelowThePlainNumbers) {
         int value = 500;
         InputForm input({.width = 20, .height = 1});
         input.AddIntegerFields({&value}, {.column = 3, .width = 5}, {1, 10});
-        input.WriteFormText(markup::Enclosed(markup::kReferenceField, "N"));
+        input.WriteFormText(markup::Enclosed(markup::kReferenceField, "N"_cp));
         input.RunForm(21);
         return value + 16384;
     });

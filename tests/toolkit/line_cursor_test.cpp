@@ -29,35 +29,35 @@ TEST(LineCursor, EndsAfterTheTextOrOnItsLastCharacter) {
     const struct {
         LineEnd end;
         int longest;
-        const char* text;
+        TextView text;
         const char* steps;
-        const char* edited;
+        TextView edited;
         int index;
         int column;
     } cases[] = {
-        {after, 10, "ab  ", "E", "ab", 2, 2},
-        {after, 10, "abcdefgh", "E", "abcdefgh", 8, 4},
-        {on, 10, "abcdefgh", "E", "abcdefgh", 7, 4},
-        {on, 10, "ab  ", "E", "ab  ", 3, 3},
+        {after, 10, "ab  "_cp, "E", "ab"_cp, 2, 2},
+        {after, 10, "abcdefgh"_cp, "E", "abcdefgh"_cp, 8, 4},
+        {on, 10, "abcdefgh"_cp, "E", "abcdefgh"_cp, 7, 4},
+        {on, 10, "ab  "_cp, "E", "ab  "_cp, 3, 3},
         // Past the end of the text, typing goes on after it and Backspace takes what End leaves
         // the cursor on: nothing, or the last character.
-        {after, 10, "ab", ".RRRRx", "abx", 3, 3},
-        {on, 10, "ab", ".RRRRx", "abx", 3, 3},
-        {after, 10, "ab", ".RRRRB", "ab", 2, 2},
-        {on, 10, "ab", ".RRRRB", "a", 1, 1},
-        {after, 10, "abc", ".RBD", "c", 0, 0},
-        {after, 10, "old", "new", "new", 3, 3},
-        {after, 10, "old", ".xy", "xyold", 2, 2},
+        {after, 10, "ab"_cp, ".RRRRx", "abx"_cp, 3, 3},
+        {on, 10, "ab"_cp, ".RRRRx", "abx"_cp, 3, 3},
+        {after, 10, "ab"_cp, ".RRRRB", "ab"_cp, 2, 2},
+        {on, 10, "ab"_cp, ".RRRRB", "a"_cp, 1, 1},
+        {after, 10, "abc"_cp, ".RBD", "c"_cp, 0, 0},
+        {after, 10, "old"_cp, "new", "new"_cp, 3, 3},
+        {after, 10, "old"_cp, ".xy", "xyold"_cp, 2, 2},
         // The cursor stays short of the longest text, and scrolls at the right edge.
-        {after, 3, "ab", ".RRx", "ab", 2, 2},
-        {after, 10, "", "abcdefg", "abcdefg", 7, 4},
-        {after, 10, "abcdefg", ".ELLLLLH", "abcdefg", 0, 0},
+        {after, 3, "ab"_cp, ".RRx", "ab"_cp, 2, 2},
+        {after, 10, ""_cp, "abcdefg", "abcdefg"_cp, 7, 4},
+        {after, 10, "abcdefg"_cp, ".ELLLLLH", "abcdefg"_cp, 0, 0},
     };
     for (const auto& [end, longest, text, steps, edited, index, column] : cases) {
         LineCursor cursor({.width = 5, .longest = longest, .end = end});
-        EXPECT_EQ(Edited(cursor, text, steps), edited) << text << ' ' << steps;
-        EXPECT_EQ(cursor.Index(), index) << text << ' ' << steps;
-        EXPECT_EQ(cursor.Column(), column) << text << ' ' << steps;
+        EXPECT_EQ(Edited(cursor, Text(text), steps), edited) << ToUtf8(text) << ' ' << steps;
+        EXPECT_EQ(cursor.Index(), index) << ToUtf8(text) << ' ' << steps;
+        EXPECT_EQ(cursor.Column(), column) << ToUtf8(text) << ' ' << steps;
     }
 }
 

@@ -13,7 +13,7 @@ std::function<int()> ListOf(int count) {
         ListWindow list({.x = kFirstCell.x, .y = kFirstCell.y, .width = 40, .height = 11});
         list.SetupListWindow({.columns = 3, .rows = 10, .textWidth = 12, .stride = 13},
                              [](std::optional<int> record) {
-                                 return record ? '#' + std::to_string(*record + 1) : Text();
+                                 return record ? '#' + IntegerText(*record + 1) : Text();
                              });
         list.FillListWindow(count);
         list.RunForm(0);

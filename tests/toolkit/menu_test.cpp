@@ -6,12 +6,14 @@ namespace {
 
 /// Writes every result on row 20.
 int RunSampleMenu() {
-    MenuBar menu({{"One", " first"},
-                  {"File", "", {{"Read", " reads"}, {"Write", "", {}, "F2"}, {"Text"}}},
-                  {"Table", "", {{"Main"}, {"More", "", {{"Deep"}}}}},
-                  {"Exit"}});
+    MenuBar menu({{"One"_cp, " first"_cp},
+                  {"File"_cp,
+                   ""_cp,
+                   {{"Read"_cp, " reads"_cp}, {"Write"_cp, ""_cp, {}, "F2"_cp}, {"Text"_cp}}},
+                  {"Table"_cp, ""_cp, {{"Main"_cp}, {"More"_cp, ""_cp, {{"Deep"_cp}}}}},
+                  {"Exit"_cp}});
     SetCursorPos(TheScreen(), {1, 20});
-    while (true) Write(TheScreen(), std::to_string(menu.RunMainMenu()) + ' ');
+    while (true) Write(TheScreen(), IntegerText(menu.RunMainMenu()) + ' ');
 }
 
 TEST(Menu, KeysChooseAndTheMenuRemembersWhereItWas) {

@@ -27,7 +27,7 @@ TEST(Printer, RetriesTheUnsentRestUntilTheUserGivesUp) {
     Running program([] {
         Printer printer(AskToRetryPrinting);
         ReadKey();
-        for (const char* text : {"abc", "defg", "never"}) printer.PrintText(text);
+        for (const TextView text : {"abc"_cp, "defg"_cp, "never"_cp}) printer.PrintText(text);
         return 0;
     });
     program.LimitFileSize(1);

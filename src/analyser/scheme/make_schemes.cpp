@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 
 #include "analyser/scheme/picture_parser.h"
@@ -17,7 +16,7 @@ namespace v2k::analyser {
 namespace {
 
 constexpr std::size_t kMaxSourceSize = 65536;
-constexpr TextView kPlainLine = "-";
+constexpr TextView kPlainLine = "-"_cp;
 
 struct Letter {
     char letter = ' ';
@@ -52,12 +51,23 @@ void Write(const Path& path, BytesView bytes) {
     }
 }
 
+/// Takes the next word, which blanks delimit, from the front of a line.
+Text NextWord(TextView& line) {
+    line = TrimLeft(line);
+    const TextView word = line.substr(0, line.find(' '));
+    line.remove_prefix(word.size());
+    return Text(word);
+}
+
 std::vector<LetterFile> ReadLetters(const Path& table, TextView drawing, const Units& units) {
     std::vector<LetterFile> letters;
     for (const Text& line : ReadLines(table)) {
         if (line.empty() || line.front() == '#') continue;
-        Letter row;
-        std::istringstream(line) >> row.letter >> row.drawings >> row.absolute >> row.normalised;
+        TextView rest = line;
+        Letter row = {.letter = NextWord(rest).front()};
+        row.drawings = NextWord(rest);
+        row.absolute = NextWord(rest);
+        row.normalised = NextWord(rest);
         if (row.drawings.find(drawing) != Text::npos)
             letters.push_back({row.letter, row.*units.name});
     }
@@ -91,13 +101,16 @@ SchemeTable TableOf(const SchemeGrid& grid, const std::vector<LetterFile>& lette
         const auto branch = std::ranges::find(scheme.elements, letter, &Branch::letter);
         if (branch == scheme.elements.end()) continue;
         auto& list = branch->IsOutput() ? table.outputs : table.functions;
-        list.insert(list.begin(), {letter, name + ".prf"});
+        list.insert(list.begin(), {letter, name + ".prf"_cp});
     }
     return table;
 }
 
-void MakeScheme(const Path& sources, const Path& target, const Text& drawing, const Units& units) {
-    const std::vector<LetterFile> letters = ReadLetters(sources / "letters.txt", drawing, units);
+/// The drawing is named as the host names files, in UTF-8.
+void MakeScheme(const Path& sources, const Path& target, const std::string& drawing,
+                const Units& units) {
+    const std::vector<LetterFile> letters =
+        ReadLetters(sources / "letters.txt", FromUtf8(drawing), units);
     SchemeGrid grid = Parsed(ReadLines(sources / (drawing + ".txt")));
     for (const auto& [letter, name] : letters) {
         if (name == kPlainLine) grid = WithLinesInPlaceOf(grid, letter);

@@ -28,13 +28,13 @@ void Analyse(const std::string& name, const Files& links, char inputMark, Files&
     const auto table = DecodeSchemeTable(*ReadFile(base.string() + ".ott", kMaxTableFileSize));
     ASSERT_TRUE(grid && table);
     LetterFunctions functions;
-    for (const auto& [letter, file] : table->functions) functions[letter] = links.at(file);
+    for (const auto& [letter, file] : table->functions) functions[letter] = links.at(ToUtf8(file));
     const auto outputs = ReduceOutputs(CompileScheme(*grid), functions);
     ASSERT_TRUE(outputs) << name;
     for (const OutputFunction& output : *outputs) {
         Text file = std::ranges::find(table->outputs, output.letter, &LetterFile::letter)->name;
-        EXPECT_EQ(std::exchange(file.at(2), inputMark), '-');
-        results[file] = output.function;
+        EXPECT_EQ(std::exchange(file[2], inputMark), '-');
+        results[ToUtf8(file)] = output.function;
     }
 }
 

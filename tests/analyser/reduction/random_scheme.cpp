@@ -13,7 +13,7 @@ namespace {
 using namespace analyser;
 
 /// So few that blocks are often repeated.
-constexpr TextView kLetters = "ABCDEFGH";
+constexpr TextView kLetters = "ABCDEFGH"_cp;
 
 class Dice {
 public:

@@ -41,7 +41,7 @@ TEST(Reduction, GivesEachOutputItsMonicFunctionAndPoles) {
                                        .rootFound = [&] { announced += '.'; }};
     const auto outputs = ReduceOutputs(CompileScheme(grid), kBlocks, progress);
     ASSERT_TRUE(outputs);
-    EXPECT_THAT(announced, testing::MatchesRegex("Y\\.+Z\\.+"));
+    EXPECT_THAT(ToUtf8(announced), testing::MatchesRegex("Y\\.+Z\\.+"));
     EXPECT_EQ(outputs->at(0).function, TransferFunction::Of({3}, {7, 1}));
     EXPECT_EQ(outputs->at(1).function, TransferFunction::Of({6}, {7, 1}));
     EXPECT_EQ(outputs->at(1).poles.stored, (RootList{{-7, 0}}));

@@ -115,10 +115,12 @@ TEST(DrawingFile, SurvivesDamagedCtcFiles) {
 }
 
 TEST(TableFile, HasTheseBytesAndComesBackReversed) {
-    const SchemeTable table = {.functions = {{'A', "a.p"}, {'B', ""}}, .outputs = {{'Y', "y"}}};
+    const SchemeTable table = {.functions = {{'A', "a.p"_cp}, {'B', ""_cp}},
+                               .outputs = {{'Y', "y"_cp}}};
     const Bytes bytes = BytesOf({'A', 0, 3, 'a', '.', 'p', 'B', 0, 0, 'Y', 1, 1, 'y'});
     EXPECT_EQ(EncodeSchemeTable(table), bytes);
-    const SchemeTable reversed = {.functions = {{'B', ""}, {'A', "a.p"}}, .outputs = {{'Y', "y"}}};
+    const SchemeTable reversed = {.functions = {{'B', ""_cp}, {'A', "a.p"_cp}},
+                                  .outputs = {{'Y', "y"_cp}}};
     EXPECT_EQ(DecodeSchemeTable(bytes), reversed);
     EXPECT_EQ(DecodeSchemeTable(BytesOf({'R', 2, 9, 9}) + bytes), reversed);
     EXPECT_FALSE(DecodeSchemeTable(bytes.substr(0, bytes.size() - 1)));
