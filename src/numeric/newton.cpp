@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numeric/memo.h"
+
 namespace v2k {
 namespace {
 
@@ -138,13 +140,7 @@ std::array<Complex, 2> QuadraticRoots(Extended a, Extended b) {
     return {std::max(outer, b / outer), std::min(outer, b / outer)};
 }
 
-}  // namespace
-
-Complex NewtonStep(const WidePolynomial& p, const WidePolynomial& slope, Complex z) {
-    return Quotient(EvaluatePolynomialComplex(p, z), EvaluatePolynomialComplex(slope, z));
-}
-
-std::vector<Complex> SearchRoots(WidePolynomial p) {
+std::vector<Complex> Searched(WidePolynomial p) {
     std::vector<Complex> roots;
     roots.reserve(p.size());
     while (p.size() > 1) {
@@ -159,6 +155,20 @@ std::vector<Complex> SearchRoots(WidePolynomial p) {
         p = Deflated(p, root);
     }
     return roots;
+}
+
+}  // namespace
+
+Complex NewtonStep(const WidePolynomial& p, const WidePolynomial& slope, Complex z) {
+    return Quotient(EvaluatePolynomialComplex(p, z), EvaluatePolynomialComplex(slope, z));
+}
+
+std::vector<Complex> SearchRoots(const WidePolynomial& p) {
+    // The search depends on the coefficients alone. The cancellation and the check for near pairs
+    // look for repeated roots in the same polynomials with two uncertainties, and search the same
+    // derivatives and factors for each.
+    thread_local Memo<std::vector<Complex>> searched;
+    return searched.Remembered([&] { return BitKey().Add(p); }, [&] { return Searched(p); });
 }
 
 }  // namespace v2k

@@ -11,7 +11,7 @@ namespace v2k {
 /// The roots of a trimmed polynomial in the order found, each pair as two neighbours. Together they
 /// are the exact roots of a polynomial within the rounding of Extended, so a repeated root comes
 /// out as a ring of simple ones.
-std::vector<Complex> SearchRoots(WidePolynomial p);
+std::vector<Complex> SearchRoots(const WidePolynomial& p);
 
 /// What one Newton step takes from z; zero where the slope vanishes.
 Complex NewtonStep(const WidePolynomial& p, const WidePolynomial& slope, Complex z);
