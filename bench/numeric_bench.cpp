@@ -28,9 +28,10 @@ void PolesAndTables(benchmark::State& state, const Polynomial& denominator) {
     for ([[maybe_unused]] auto _ : state) {
         // The poles are found once, and those of the step response serve the list and the
         // ranges; the step response is prepared with them.
-        const StepPoles poles = StepResponsePoles(function, FindRoots(function.Denominator()));
+        StepPoles poles = StepResponsePoles(function, FindRoots(function.Denominator()));
         const auto [endTime, endFrequency] = ComputeRecommendedRanges(poles.poles.stored);
-        const auto& response = poles.response;
+        auto& response = poles.response;
+        CompleteStepResponse(*response);
         FrequencyResponse sweep(function);
         for (int i = 0; i <= kPoints; ++i) {
             benchmark::DoNotOptimize(StepResponseAt(*response, endTime * i / kPoints));

@@ -17,7 +17,10 @@ bool IsGain(const OutputRecord& output) { return output.result.function.Order() 
 
 std::optional<StepResponse> StepResponseOf(const OutputRecord& output) {
     if (IsGain(output)) return std::nullopt;
-    if (output.result.stepResponse) return output.result.stepResponse;
+    if (std::optional<StepResponse> kept = output.result.stepResponse) {
+        CompleteStepResponse(*kept);
+        return kept;
+    }
     const auto response = PrepareStepResponse(output.result.function, output.result.poles);
     if (response) return *response;
     ShowFailure("Выход "_cp + output.letter + " не имеет переходной характеристики.\n"_cp +
@@ -64,6 +67,8 @@ void PrintCoefficients(const OutputRecord& output, Printer& printer) {
 }  // namespace
 
 void ComputeStepResponseTable(OutputRecord& output) {
+    // Completed where it is kept, for the tables and formulas asked after this one.
+    if (auto& kept = output.result.stepResponse) CompleteStepResponse(*kept);
     const auto response = StepResponseOf(output);
     if (!response) return;
     ComputeStepCurve(output, *response);

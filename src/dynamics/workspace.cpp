@@ -12,7 +12,10 @@ bool RequireFunction(Workspace& work) {
 
 std::optional<StepResponse> RequireStepResponse(Workspace& work) {
     if (!RequireFunction(work)) return std::nullopt;
-    if (work.stepResponse) return work.stepResponse;
+    if (work.stepResponse) {
+        CompleteStepResponse(*work.stepResponse);
+        return work.stepResponse;
+    }
     const auto response = PrepareStepResponse(work.Function(), work.poles);
     if (response) return *response;
     kit::ShowMessage(work.screen,

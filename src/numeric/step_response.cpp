@@ -41,7 +41,8 @@ bool HasDelicateRepetition(const WidePolynomial& denominator, const std::vector<
     });
 }
 
-/// Fills in what follows from the poles; the pole of the step itself comes first.
+/// Fills in what follows from the poles, but for the early modes, which only the values of h(t)
+/// need; the pole of the step itself comes first.
 void Expand(StepResponse& response, std::vector<Complex> poles, const RootOptions& options) {
     response.noSteadyState =
         std::ranges::any_of(poles, [](Complex pole) { return pole.real() >= 0; });
@@ -50,7 +51,7 @@ void Expand(StepResponse& response, std::vector<Complex> poles, const RootOption
     poles.insert(poles.begin(), 0);
     response.transform.poles = std::move(poles);
     response.modes = ModesOf(response.transform);
-    response.earlyModes = EarlyModesOf(response.transform, response.endTime.Wide());
+    response.earlyModes.clear();
     response.terms = TermsOf(response.modes);
 }
 
@@ -59,10 +60,38 @@ void Expand(StepResponse& response, std::vector<Complex> poles, const RootOption
 void ExpandScatteredIfSmaller(StepResponse& response, const WidePolynomial& denominator) {
     if (std::ranges::all_of(response.terms, [](const StepTerm& t) { return t.power == 0; })) return;
     const Extended size = SumOfModes(response.modes, 0).size;
+    CompleteStepResponse(response);
     if (size <= kMostCancellation * Abs(StepResponseAt(response, response.endTime)).Wide()) return;
-    StepResponse scattered = response;
+    StepResponse scattered = {.transform = {.numerator = response.transform.numerator}};
     Expand(scattered, FindWideRoots(denominator, kExactCoefficients), kExactCoefficients);
     if (SumOfModes(scattered.modes, 0).size < size / kLeastGain) response = std::move(scattered);
+}
+
+/// PrepareStepResponse, but for the early modes.
+Result<StepResponse, NoStepResponse> ChosenStepResponse(const TransferFunction& function,
+                                                        const FoundRoots& found) {
+    const WidePolynomial denominator = Widened(function.Denominator());
+    WidePolynomial numerator = Widened(function.Numerator());
+    if (denominator.empty()) return NoStepResponse::ZeroDenominator;
+    if (numerator.size() > denominator.size()) return NoStepResponse::NumeratorOfHigherDegree;
+    for (Extended& coefficient : numerator) coefficient /= denominator.back();
+
+    StepResponse response = {.transform = {.numerator = std::move(numerator)}};
+    const bool ours = found.polynomial == denominator;
+    if (ours && (found.options == kExactCoefficients || found.chosenForStepResponse)) {
+        // The choice below has been made already.
+        Expand(response, found.wide, found.options);
+        return response;
+    }
+    const std::vector<Complex> poles =
+        ours && found.options == RootOptions{} ? found.wide : FindWideRoots(denominator);
+    if (HasDelicateRepetition(denominator, poles)) {
+        Expand(response, FindWideRoots(denominator, kExactCoefficients), kExactCoefficients);
+    } else {
+        Expand(response, poles, {});
+        ExpandScatteredIfSmaller(response, denominator);
+    }
+    return response;
 }
 
 }  // namespace
@@ -95,32 +124,20 @@ Text NoStepResponseText(NoStepResponse reason) {
 
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function,
                                                          const FoundRoots& found) {
-    const WidePolynomial denominator = Widened(function.Denominator());
-    WidePolynomial numerator = Widened(function.Numerator());
-    if (denominator.empty()) return NoStepResponse::ZeroDenominator;
-    if (numerator.size() > denominator.size()) return NoStepResponse::NumeratorOfHigherDegree;
-    for (Extended& coefficient : numerator) coefficient /= denominator.back();
-
-    StepResponse response = {.transform = {.numerator = std::move(numerator)}};
-    const bool ours = found.polynomial == denominator;
-    if (ours && (found.options == kExactCoefficients || found.chosenForStepResponse)) {
-        // The choice below has been made already.
-        Expand(response, found.wide, found.options);
-        return response;
-    }
-    const std::vector<Complex> poles =
-        ours && found.options == RootOptions{} ? found.wide : FindWideRoots(denominator);
-    if (HasDelicateRepetition(denominator, poles)) {
-        Expand(response, FindWideRoots(denominator, kExactCoefficients), kExactCoefficients);
-    } else {
-        Expand(response, poles, {});
-        ExpandScatteredIfSmaller(response, denominator);
-    }
+    auto response = ChosenStepResponse(function, found);
+    if (response) CompleteStepResponse(*response);
     return response;
 }
 
+void CompleteStepResponse(StepResponse& response) {
+    // The pole of the step is slow at any time, so a completed response has an early mode.
+    if (response.earlyModes.empty()) {
+        response.earlyModes = EarlyModesOf(response.transform, response.endTime.Wide());
+    }
+}
+
 StepPoles StepResponsePoles(const TransferFunction& function, FoundRoots found) {
-    auto response = PrepareStepResponse(function, found);
+    auto response = ChosenStepResponse(function, found);
     if (!response) return {std::move(found)};
     const std::vector<Complex>& withStep = response->transform.poles;
     std::vector<Complex> poles(withStep.begin() + 1, withStep.end());
@@ -143,7 +160,14 @@ Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction&
 Real48 StepResponseAt(const StepResponse& response, Real48 t) {
     const auto& [numerator, poles] = response.transform;
     if (t <= 0) return t == 0 && numerator.size() == poles.size() ? numerator.back() : 0;
-    if (t <= response.endTime) return SumOfModes(response.earlyModes, t.Wide()).value;
+    if (t <= response.endTime) {
+        if (response.earlyModes.empty()) {
+            // Not completed: correct all the same, at the cost of the series for each value.
+            return SumOfModes(EarlyModesOf(response.transform, response.endTime.Wide()), t.Wide())
+                .value;
+        }
+        return SumOfModes(response.earlyModes, t.Wide()).value;
+    }
     const ModeSum sum = SumOfModes(response.modes, t.Wide());
     if (sum.size <= kMostCancellation * std::abs(sum.value)) return sum.value;
     // Beside a pole at the origin, others may still be slow long after the recommended time.

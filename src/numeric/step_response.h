@@ -44,7 +44,8 @@ struct StepResponse {
     /// The terms, in the form in which they are evaluated.
     std::vector<Mode> modes;
     /// The same sum, good up to the end time only, and there free of the cancellation between
-    /// poles that are too slow to have shown yet.
+    /// poles that are too slow to have shown yet. Empty in a response from StepResponsePoles until
+    /// CompleteStepResponse computes it.
     std::vector<Mode> earlyModes;
     /// Of the search that found the poles: the rounding of the coefficients, or, where that would
     /// take apart poles for one whose response differs visibly, none.
@@ -69,11 +70,17 @@ Text NoStepResponseText(NoStepResponse reason);
 Result<StepResponse, NoStepResponse> PrepareStepResponse(const TransferFunction& function,
                                                          const FoundRoots& found);
 
+/// Computes the early modes of a response from StepResponsePoles, if it has none yet; it is then
+/// the same as PrepareStepResponse gives from its poles.
+void CompleteStepResponse(StepResponse& response);
+
 /// The poles that h(t) is computed from, and h(t) as prepared from them.
 struct StepPoles {
     FoundRoots poles;
-    /// The same as PrepareStepResponse gives from the poles, which need not prepare it again.
-    /// Empty where the function has no step response; PrepareStepResponse says why.
+    /// The same as PrepareStepResponse gives from the poles, which need not prepare it again, but
+    /// for the early modes: choosing the poles needs them seldom, and a caller that shows only the
+    /// poles never. CompleteStepResponse computes them. Empty where the function has no step
+    /// response; PrepareStepResponse says why.
     std::optional<StepResponse> response;
 };
 

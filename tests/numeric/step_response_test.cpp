@@ -71,11 +71,13 @@ Extended SumOfLines(const std::vector<Text>& lines, Extended t) {
 void ExpectRightResponse(const Factors& zeros, const Factors& poles) {
     constexpr int kIntervals = 32;
     const auto function = TransferFunction::Of(Product(zeros), Product(poles));
-    // Kept with the poles chosen for the list, which is how a caller has it; the same as
-    // preparing it again from those poles.
-    const StepPoles chosen = StepResponsePoles(function, FindRoots(function.Denominator()));
+    // Kept with the poles chosen for the list and completed later, which is how a caller has it;
+    // the same as preparing it again from those poles.
+    StepPoles chosen = StepResponsePoles(function, FindRoots(function.Denominator()));
     ASSERT_TRUE(chosen.response);
-    const StepResponse& response = *chosen.response;
+    StepResponse& response = *chosen.response;
+    const StepResponse uncompleted = response;
+    CompleteStepResponse(response);
     const StepResponse again = *PrepareStepResponse(function, chosen.poles);
     Extended fastest = 1;
     for (const Factor& pole : poles) fastest = std::max(fastest, std::abs(pole.root));
@@ -90,6 +92,7 @@ void ExpectRightResponse(const Factors& zeros, const Factors& poles) {
         const Extended t = i * interval;
         ASSERT_LT(std::abs(At(response, t) - expected[i]), 1e-5L * peak) << "t = " << t;
         ASSERT_EQ(At(again, t), At(response, t)) << "t = " << t;
+        ASSERT_EQ(At(uncompleted, t), At(response, t)) << "t = " << t;
         ASSERT_LT(std::abs(SumOfLines(window, t) - expected[i]), 1e-4L * peak) << "t = " << t;
         ASSERT_LT(std::abs(SumOfLines(printout, t) - expected[i]), 5e-3L * peak) << "t = " << t;
     }
