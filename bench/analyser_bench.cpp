@@ -4,6 +4,7 @@
 #include "analyser/reduction/output_functions.h"
 #include "analyser/scheme/scheme_drawing_file.h"
 #include "analyser/scheme/scheme_table_file.h"
+#include "numeric/step_response.h"
 #include "numeric/transfer_function_file.h"
 #include "support/running.h"
 #include "synthesis/link_files.h"
@@ -29,13 +30,18 @@ bool Analyse(const std::string& scheme, const test::TempDir& work) {
         functions[letter] = *ReadTransferFunctionFile(work / PathFromText(name));
     }
     const auto outputs = ReduceOutputs(CompileScheme(*grid), functions);
-    return outputs && std::ranges::none_of(*outputs, [&](const OutputFunction& output) {
-               const auto result =
-                   std::ranges::find(table->outputs, output.letter, &LetterFile::letter);
-               return WriteTransferFunctionFile(work / PathFromText(result->name), output.function,
-                                                Durability::Scratch)
-                          .value() != 0;
-           });
+    if (!outputs) return false;
+    // The calculation keeps the step response of each output with the poles that it is computed
+    // from, which the ranges are taken from.
+    for (const OutputFunction& output : *outputs) {
+        benchmark::DoNotOptimize(StepResponsePoles(output.function, output.poles));
+    }
+    return std::ranges::none_of(*outputs, [&](const OutputFunction& output) {
+        const auto result = std::ranges::find(table->outputs, output.letter, &LetterFile::letter);
+        return WriteTransferFunctionFile(work / PathFromText(result->name), output.function,
+                                         Durability::Scratch)
+                   .value() != 0;
+    });
 }
 
 void LoadReduceAndWrite(benchmark::State& state, const char* name, synthesis::Tuning tuning,
