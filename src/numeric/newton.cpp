@@ -19,10 +19,13 @@ Complex Quotient(Complex a, Complex b) {
     return b == Complex() ? 0 : a * (std::conj(b) / std::norm(b));
 }
 
-/// A point with the value of p there, which the next test and the next step both need.
+/// A point with what the next test and the next step need there.
 struct Point {
     Complex z;
     Complex value;
+    Complex slope;
+    /// SumOfTermSizes of p at |z|.
+    Extended termSizes = 0;
 };
 
 /// The search for one root of a monic polynomial that has none at the origin.
@@ -44,15 +47,38 @@ public:
     }
 
 private:
-    Point At(Complex z) const { return {z, EvaluatePolynomialComplex(p_, z)}; }
-    Extended Residual(const Point& point) const {
-        return RelativeResidual(p_, point.z, point.value);
+    /// The three sums in one pass, each added in the order of EvaluatePolynomialComplex and
+    /// SumOfTermSizes, so that each comes out the same; apart, each would wait on its own
+    /// previous term.
+    Point At(Complex z) const {
+        const Extended radius = Magnitude(z);
+        const auto last = std::ssize(p_) - 1;
+        Extended re = 0;
+        Extended im = 0;
+        Extended slopeRe = 0;
+        Extended slopeIm = 0;
+        Extended sizes = 0;
+        for (auto i = last; i >= 0; --i) {
+            if (i < last) {
+                const Extended nextRe = slopeRe * z.real() - slopeIm * z.imag() + slope_[i];
+                slopeIm = slopeRe * z.imag() + slopeIm * z.real();
+                slopeRe = nextRe;
+            }
+            const Extended nextRe = re * z.real() - im * z.imag() + p_[i];
+            im = re * z.imag() + im * z.real();
+            re = nextRe;
+            sizes = sizes * radius + std::abs(p_[i]);
+        }
+        return {z, {re, im}, {slopeRe, slopeIm}, sizes};
+    }
+    /// As RelativeResidual has it.
+    static Extended Residual(const Point& point) {
+        const Extended residual = Magnitude(point.value);
+        return residual == 0 ? 0 : residual / point.termSizes;
     }
     bool IsRoot(const Point& point) const { return Residual(point) <= noise_; }
     static Extended Height(const Point& point) { return std::norm(point.value); }
-    Complex StepFrom(const Point& point) const {
-        return Quotient(point.value, EvaluatePolynomialComplex(slope_, point.z));
-    }
+    static Complex StepFrom(const Point& point) { return Quotient(point.value, point.slope); }
 
     /// The way down to the axis is tested too: another root may lie right below a pair.
     bool IsReal(const Point& point, const Point& onAxis) const {
@@ -82,7 +108,7 @@ private:
     Point Iterate(Complex z) const {
         for (int i = 0; i < kMostSteps; ++i) {
             const Point point = At(z);
-            const Extended level = noise_ * SumOfTermSizes(p_, Magnitude(z));
+            const Extended level = noise_ * point.termSizes;
             if (!(std::norm(point.value) > level * level)) return point;
             z -= StepFrom(point);
         }
