@@ -9,9 +9,9 @@ Text CoefficientField(char name, int power) {
 
 }  // namespace
 
-CoefficientForm::CoefficientForm(TransferFunction function)
+CoefficientForm::CoefficientForm(ScreenContext& screen, TransferFunction function)
     : function_(std::move(function)),
-      form_({.x = 2, .y = 15, .width = 36, .height = function_.Order() + 2},
+      form_(screen, {.x = 2, .y = 15, .width = 36, .height = function_.Order() + 2},
             "Передаточная функция"_cp, {.walksInOrderWritten = true}) {
     form_.WriteFormText("   Числитель       Знаменатель"_cp);
     // The highest power stands on top, but the fields go as the coefficients do: b(0), a(0), b(1)

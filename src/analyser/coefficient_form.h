@@ -9,7 +9,7 @@ namespace v2k::analyser {
 /// Shows the function for its lifetime. The order must be one that a file can hold.
 class CoefficientForm {
 public:
-    explicit CoefficientForm(TransferFunction function);
+    CoefficientForm(ScreenContext& screen, TransferFunction function);
 
     /// Empty when the user cancels. Another call goes on from the values of this one.
     std::optional<TransferFunction> Edit();

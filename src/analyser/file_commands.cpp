@@ -9,43 +9,44 @@
 namespace v2k::analyser {
 namespace {
 
-bool MayLetGo(SchemeDocument& scheme, TextView question) {
+bool MayLetGo(ScreenContext& screen, SchemeDocument& scheme, TextView question) {
     if (!scheme.unsaved) return true;
-    const Answer answer = AskYesOrNo(question);
-    return answer == Answer::Yes ? SaveScheme(scheme) : answer == Answer::No;
+    const Answer answer = AskYesOrNo(screen, question);
+    return answer == Answer::Yes ? SaveScheme(screen, scheme) : answer == Answer::No;
 }
 
 }  // namespace
 
-void LoadScheme(SchemeDocument& scheme) {
-    const auto file = ChooseFile(scheme.file);
+void LoadScheme(ScreenContext& screen, SchemeDocument& scheme) {
+    const auto file = ChooseFile(screen, scheme.file);
     if (!file) return;
     if (const auto failure = LoadSchemeFiles(scheme, *file)) {
-        ShowFailure(ReadFailureText(failure->file, failure->error));
+        ShowFailure(screen, ReadFailureText(failure->file, failure->error));
     }
 }
 
-bool SaveScheme(SchemeDocument& scheme) {
-    const auto file = ChooseFile(scheme.file);
+bool SaveScheme(ScreenContext& screen, SchemeDocument& scheme) {
+    const auto file = ChooseFile(screen, scheme.file);
     if (!file) return false;
     if (!CanNameDrawing(*file)) {
-        ShowFailure(
-            "Расширения .ott и .txt заняты таблицей и текстом схемы.\n"
-            "Запишите схему с расширением .ctc."_cp);
+        ShowFailure(screen,
+                    "Расширения .ott и .txt заняты таблицей и текстом схемы.\n"
+                    "Запишите схему с расширением .ctc."_cp);
         return false;
     }
     const auto failure = SaveSchemeFiles(scheme, *file);
-    if (failure) ShowFailure(WriteFailureText(failure->file, failure->error));
+    if (failure) ShowFailure(screen, WriteFailureText(failure->file, failure->error));
     return !failure;
 }
 
-void ExportSchemeText(const SchemeDocument& scheme) {
+void ExportSchemeText(ScreenContext& screen, const SchemeDocument& scheme) {
     if (scheme.file.stem() == "*" || !CanNameDrawing(scheme.file)) {
-        return ShowFailure("Текст получает имя схемы. Сначала запишите схему в файл .ctc."_cp);
+        return ShowFailure(screen,
+                           "Текст получает имя схемы. Сначала запишите схему в файл .ctc."_cp);
     }
     const Path file = TextFileOf(scheme.file);
     if (const auto error = WriteFile(file, BytesFromText(SchemeText(SchemePicture(scheme.grid))))) {
-        ShowFailure(WriteFailureText(file, error));
+        ShowFailure(screen, WriteFailureText(file, error));
     }
 }
 
@@ -56,15 +57,15 @@ void PrintScheme(const SchemeDocument& scheme, Printer& printer) {
     printer.PrinterSetup();
 }
 
-bool ConfirmExit(SchemeDocument& scheme) {
-    return MayLetGo(scheme,
+bool ConfirmExit(ScreenContext& screen, SchemeDocument& scheme) {
+    return MayLetGo(screen, scheme,
                     " Исследуемая сруктурная \r\n"
                     "   схема не сохранена.\r\n\n"
                     " Записать перед выходом?"_cp);
 }
 
-bool ConfirmDiscard(SchemeDocument& scheme) {
-    return MayLetGo(scheme,
+bool ConfirmDiscard(ScreenContext& screen, SchemeDocument& scheme) {
+    return MayLetGo(screen, scheme,
                     "\n Исследуемая сруктурная \r\n"
                     "   схема не сохранена.\r\n"
                     "Записать перед выполнением\r\n"

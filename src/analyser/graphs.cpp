@@ -21,10 +21,11 @@ Text CurveNumber(const CurveTable& curves, const CurveArray& curve) {
 }
 
 /// Empty when the user cancels.
-std::vector<CurvePair> AskForScreens(const CurveTable& curves, CurvePair& chosen) {
+std::vector<CurvePair> AskForScreens(ScreenContext& screen, const CurveTable& curves,
+                                     CurvePair& chosen) {
     constexpr FieldLayout kLayout = {.column = 18, .width = 4};
     const int count = static_cast<int>(curves.size());
-    InputForm form({.x = 20, .y = 5, .width = 30, .height = 4}, "График"_cp);
+    InputForm form(screen, {.x = 20, .y = 5, .width = 30, .height = 4}, "График"_cp);
     form.AddIntegerFields({&chosen.first}, kLayout, {1, count});
     form.AddIntegerFields({&chosen.second}, kLayout, {0, count});
     form.WriteFormText(IntegerField(" Первый "_cp) + kNewLine + IntegerField(" Второй "_cp) +
@@ -36,71 +37,74 @@ std::vector<CurvePair> AskForScreens(const CurveTable& curves, CurvePair& chosen
     }
 }
 
-std::vector<CurvePair> ListResultCurves(const std::vector<OutputRecord>& outputs,
+std::vector<CurvePair> ListResultCurves(ScreenContext& screen,
+                                        const std::vector<OutputRecord>& outputs,
                                         const CurveTable& curves, CurvePair& chosen) {
     const int height = static_cast<int>(outputs.size()) + 1;
-    const TextWindow window({.x = 55, .y = 3, .width = 22, .height = height}, "Результат"_cp);
-    Write(TheScreen(), "Выход h(t) A(w) f(w)"_cp);
+    const TextWindow window(screen, {.x = 55, .y = 3, .width = 22, .height = height},
+                            "Результат"_cp);
+    Write(screen, "Выход h(t) A(w) f(w)"_cp);
     int row = 1;
     for (const OutputRecord& output : outputs) {
         const OutputResult& result = output.result;
-        WriteAt(TheScreen(), window.ToScreen({2, ++row}),
+        WriteAt(screen, window.ToScreen({2, ++row}),
                 output.letter + Blanks(4) + CurveNumber(curves, result.step) + Blanks(2) +
                     CurveNumber(curves, result.amplitude) + Blanks(2) +
                     CurveNumber(curves, result.phase));
     }
-    return curves.empty() ? std::vector<CurvePair>() : AskForScreens(curves, chosen);
+    return curves.empty() ? std::vector<CurvePair>() : AskForScreens(screen, curves, chosen);
 }
 
-void PlotCurveIn(Rect area, const CurveArray& curve) {
+void PlotCurveIn(ScreenContext& screen, Rect area, const CurveArray& curve) {
     const bool overTime = curve.kind == CurveKind::StepResponse;
     const TextView yCaption = overTime                             ? "h(t) "_cp
                               : curve.kind == CurveKind::Amplitude ? "А "_cp
                                                                    : "f "_cp;
-    PlotCurve(
-        TheScreen(), curve,
-        SetGraphFrame(area, ScreenSize(TheScreen()), overTime ? "t c"_cp : "w 1/c"_cp, yCaption));
+    PlotCurve(screen, curve,
+              SetGraphFrame(area, ScreenSize(screen), overTime ? "t c"_cp : "w 1/c"_cp, yCaption));
 }
 
-void PlotCurves(const CurveTable& curves, CurvePair pair) {
-    ClearScreen();
-    if (pair.second != 0) PlotCurveIn(kLowerGraph, *curves.at(pair.second - 1));
-    PlotCurveIn(pair.second != 0 ? kUpperGraph : kWholeGraph, *curves.at(pair.first - 1));
+void PlotCurves(ScreenContext& screen, const CurveTable& curves, CurvePair pair) {
+    ClearScreen(screen);
+    if (pair.second != 0) PlotCurveIn(screen, kLowerGraph, *curves.at(pair.second - 1));
+    PlotCurveIn(screen, pair.second != 0 ? kUpperGraph : kWholeGraph, *curves.at(pair.first - 1));
 }
 
 /// False when the user has seen enough.
-bool LookAtGraph(Printer& printer) {
+bool LookAtGraph(ScreenContext& screen, Printer& printer) {
     while (true) {
-        const InputEvent event = WaitEvent();
+        const InputEvent event = WaitEvent(screen);
         if (event.kind == EventKind::DoubleClick) {
             ForgetPress();
             return true;
         }
         if (event.kind != EventKind::Key) continue;
         if (!IsPrintKey(event.key)) return !event.Is(key::Esc);
-        printer.PrintGraphicsRegion(TheScreen());
+        printer.PrintGraphicsRegion(screen);
     }
 }
 
 }  // namespace
 
-void ShowGraphs(const SchemeDocument& scheme, GraphSettings& settings, Printer& printer) {
+void ShowGraphs(ScreenContext& screen, const SchemeDocument& scheme, GraphSettings& settings,
+                Printer& printer) {
     const CurveTable curves = NumberCurves(scheme.outputs);
     if (scheme.recalculationNeeded && !curves.empty()) {
-        return ShowFailure("Кривые рассчитаны для прежней схемы.\nПовторите анализ."_cp);
+        return ShowFailure(screen, "Кривые рассчитаны для прежней схемы.\nПовторите анализ."_cp);
     }
     if (curves.size() > kMostCurves) {
-        return ShowFailure("Кривых больше "_cp + IntegerText(kMostCurves) +
-                           ". Откройте любую связь в таблице типов и повторите анализ с "
-                           "меньшим числом таблиц."_cp);
+        return ShowFailure(screen,
+                           "Кривых больше "_cp + IntegerText(kMostCurves) +
+                               ". Откройте любую связь в таблице типов и повторите анализ с "
+                               "меньшим числом таблиц."_cp);
     }
     const std::vector<CurvePair> screens =
-        ListResultCurves(scheme.outputs, curves, settings.chosen);
+        ListResultCurves(screen, scheme.outputs, curves, settings.chosen);
     if (screens.empty()) return;
-    const GraphicsMode graphics(settings.mode);
+    const GraphicsMode graphics(screen, settings.mode);
     for (const CurvePair& pair : screens) {
-        PlotCurves(curves, pair);
-        if (!LookAtGraph(printer)) return;
+        PlotCurves(screen, curves, pair);
+        if (!LookAtGraph(screen, printer)) return;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "analyser/scheme_document.h"
 #include "platform/display.h"
+#include "platform/screen_context.h"
 #include "toolkit/printer.h"
 
 namespace v2k::analyser {
@@ -14,6 +15,7 @@ struct GraphSettings {
 };
 
 /// May leave the text screen black.
-void ShowGraphs(const SchemeDocument& scheme, GraphSettings& settings, Printer& printer);
+void ShowGraphs(ScreenContext& screen, const SchemeDocument& scheme, GraphSettings& settings,
+                Printer& printer);
 
 }  // namespace v2k::analyser

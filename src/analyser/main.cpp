@@ -58,52 +58,56 @@ VideoMode GraphicsModeOf(const Arguments& arguments) {
 }
 
 struct Analyser {
+    explicit Analyser(ScreenContext& screen, VideoMode graphicsMode)
+        : graphs{graphicsMode}, printer([&screen] { return AskToRetryPrinting(screen); }) {}
+
     SchemeDocument scheme;
     GraphSettings graphs;
-    Printer printer{AskToRetryPrinting};
+    Printer printer;
 };
 
 /// False when the program is to end.
-bool ExecuteCommand(int command, Analyser& analyser) {
+bool ExecuteCommand(ScreenContext& screen, int command, Analyser& analyser) {
     auto& [scheme, graphs, printer] = analyser;
     switch (command) {
-        case kEdit: RunSchemeEditor(scheme); break;
-        case kSignOn: ShowSignOn(); break;
+        case kEdit: RunSchemeEditor(screen, scheme); break;
+        case kSignOn: ShowSignOn(screen); break;
         case kLoad:
-            if (!ConfirmDiscard(scheme)) break;
-            LoadScheme(scheme);
-            RunSchemeEditor(scheme);
+            if (!ConfirmDiscard(screen, scheme)) break;
+            LoadScheme(screen, scheme);
+            RunSchemeEditor(screen, scheme);
             break;
-        case kSave: SaveScheme(scheme); break;
-        case kExportText: ExportSchemeText(scheme); break;
+        case kSave: SaveScheme(screen, scheme); break;
+        case kExportText: ExportSchemeText(screen, scheme); break;
         case kPrint: PrintScheme(scheme, printer); break;
         case kClear:
-            if (ConfirmDiscard(scheme)) ClearScheme(scheme);
+            if (ConfirmDiscard(screen, scheme)) ClearScheme(scheme);
             break;
-        case kLoadFont: LoadJunctionGlyphs(TheScreen()); break;
-        case kMainTable: ShowMainTable(scheme.compiled.elements); break;
-        case kTypesTable: EditTypeTable(scheme); break;
-        case kAnalyse: RunCalculation(scheme, printer); break;
-        case kGraphs: ShowGraphs(scheme, graphs, printer); break;
-        case kExit: return !ConfirmExit(scheme);
+        case kLoadFont: LoadJunctionGlyphs(screen); break;
+        case kMainTable: ShowMainTable(screen, scheme.compiled.elements); break;
+        case kTypesTable: EditTypeTable(screen, scheme); break;
+        case kAnalyse: RunCalculation(screen, scheme, printer); break;
+        case kGraphs: ShowGraphs(screen, scheme, graphs, printer); break;
+        case kExit: return !ConfirmExit(screen, scheme);
         default: break;
     }
     return true;
 }
 
-int AnalyserMain(const Arguments& arguments) {
-    Analyser analyser = {.graphs = {GraphicsModeOf(arguments)}};
-    const StatusLine keys(EditorStatusLine());
-    ShowEditorScreen(analyser.scheme);
+int AnalyserMain(ScreenContext& screen, const Arguments& arguments) {
+    Analyser analyser(screen, GraphicsModeOf(arguments));
+    const StatusLine keys(screen, EditorStatusLine());
+    ShowEditorScreen(screen, analyser.scheme);
     if (arguments.empty()) {
-        ShowSignOn();
+        ShowSignOn(screen);
     } else {
         analyser.scheme.file = arguments.front() + ".ctc";
-        LoadScheme(analyser.scheme);
+        LoadScheme(screen, analyser.scheme);
     }
-    MenuBar menu(MainMenu());
-    for (int command = kEdit; ExecuteCommand(command, analyser); command = menu.RunMainMenu()) {
-        ShowEditorScreen(analyser.scheme);
+    MenuBar menu(screen, MainMenu());
+    for (int command = kEdit; ExecuteCommand(screen, command, analyser);
+         command = menu.RunMainMenu()) {
+        ShowEditorScreen(screen, analyser.scheme);
     }
     return 0;
 }

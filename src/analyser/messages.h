@@ -3,22 +3,24 @@
 #pragma once
 
 #include "platform/paths.h"
+#include "platform/screen_context.h"
 
 namespace v2k::analyser {
 
-void ShowSignOn();
+void ShowSignOn(ScreenContext& screen);
 
 /// In a box.
-void ShowFailure(TextView text);
+void ShowFailure(ScreenContext& screen, TextView text);
 /// On the top row of the screen, until a key is pressed.
-void ShowTopRowFailure(TextView text);
+void ShowTopRowFailure(ScreenContext& screen, TextView text);
 
 /// StoredName, which tells the user when there is none.
-std::optional<Text> StoredNameOrRefusal(const Path& file, const Path& home, std::size_t longest);
+std::optional<Text> StoredNameOrRefusal(ScreenContext& screen, const Path& file, const Path& home,
+                                        std::size_t longest);
 
 enum class Answer { Cancel, Yes, No };
 
 /// A question of up to five short rows.
-Answer AskYesOrNo(TextView question, Answer proposed = Answer::Yes);
+Answer AskYesOrNo(ScreenContext& screen, TextView question, Answer proposed = Answer::Yes);
 
 }  // namespace v2k::analyser

@@ -15,7 +15,7 @@ Text StepTitle(const OutputRecord& output) { return output.letter + " Перех
 
 bool IsGain(const OutputRecord& output) { return output.result.function.Order() == 0; }
 
-std::optional<StepResponse> StepResponseOf(const OutputRecord& output) {
+std::optional<StepResponse> StepResponseOf(ScreenContext& screen, const OutputRecord& output) {
     if (IsGain(output)) return std::nullopt;
     if (std::optional<StepResponse> kept = output.result.stepResponse) {
         CompleteStepResponse(*kept);
@@ -23,8 +23,8 @@ std::optional<StepResponse> StepResponseOf(const OutputRecord& output) {
     }
     const auto response = PrepareStepResponse(output.result.function, output.result.poles);
     if (response) return *response;
-    ShowFailure("Выход "_cp + output.letter + " не имеет переходной характеристики.\n"_cp +
-                NoStepResponseText(response.Error()));
+    ShowFailure(screen, "Выход "_cp + output.letter + " не имеет переходной характеристики.\n"_cp +
+                            NoStepResponseText(response.Error()));
     return std::nullopt;
 }
 
@@ -39,23 +39,25 @@ Text PhaseText(Real48 phase) {
 }
 
 /// Returns the count of rows shown before Esc.
-int ShowRowByRow(TextView heading, int rows, const std::function<Text(int)>& rowText) {
-    WriteLine(TheScreen(), heading);
+int ShowRowByRow(ScreenContext& screen, TextView heading, int rows,
+                 const std::function<Text(int)>& rowText) {
+    WriteLine(screen, heading);
     for (int row = 0; row < rows; ++row) {
-        WriteLine(TheScreen(), rowText(row));
-        if (WaitAnyKey() == key::Esc) return row + 1;
+        WriteLine(screen, rowText(row));
+        if (WaitAnyKey(screen) == key::Esc) return row + 1;
     }
     return rows;
 }
 
 /// Returns the key that closed it.
-std::optional<Key> ShowFormulaPage(TextView title, const std::vector<Text>& lines, int width) {
+std::optional<Key> ShowFormulaPage(ScreenContext& screen, TextView title,
+                                   const std::vector<Text>& lines, int width) {
     const int height = static_cast<int>(lines.size());
-    const TextWindow window({.x = 2, .y = 14, .width = width, .height = height + 1}, title);
+    const TextWindow window(screen, {.x = 2, .y = 14, .width = width, .height = height + 1}, title);
     for (int row = 0; row < height; ++row)
-        WriteAt(TheScreen(), window.ToScreen({1, row + 1}), lines[row]);
-    SetCursorPos(TheScreen(), {1, height + 1});
-    return WaitAnyKey();
+        WriteAt(screen, window.ToScreen({1, row + 1}), lines[row]);
+    SetCursorPos(screen, {1, height + 1});
+    return WaitAnyKey(screen);
 }
 
 void PrintCoefficients(const OutputRecord& output, Printer& printer) {
@@ -66,44 +68,46 @@ void PrintCoefficients(const OutputRecord& output, Printer& printer) {
 
 }  // namespace
 
-void ComputeStepResponseTable(OutputRecord& output) {
+void ComputeStepResponseTable(ScreenContext& screen, OutputRecord& output) {
     // Completed where it is kept, for the tables and formulas asked after this one.
     if (auto& kept = output.result.stepResponse) CompleteStepResponse(*kept);
-    const auto response = StepResponseOf(output);
+    const auto response = StepResponseOf(screen, output);
     if (!response) return;
     ComputeStepCurve(output, *response);
     CurveArray& step = output.result.step;
-    const TextWindow window({.x = 60, .y = 3, .width = 19, .height = 20}, StepTitle(output));
-    step.values.resize(ShowRowByRow("  t c      h(t)"_cp, std::ssize(step.values),
+    const TextWindow window(screen, {.x = 60, .y = 3, .width = 19, .height = 20},
+                            StepTitle(output));
+    step.values.resize(ShowRowByRow(screen, "  t c      h(t)"_cp, std::ssize(step.values),
                                     [&](int row) { return CurveRow(step, row); }));
 }
 
-void ComputeFrequencyResponseTable(OutputRecord& output) {
+void ComputeFrequencyResponseTable(ScreenContext& screen, OutputRecord& output) {
     if (IsGain(output)) return;
     ComputeFrequencyCurves(output);
     CurveArray& amplitude = output.result.amplitude;
     CurveArray& phase = output.result.phase;
-    const TextWindow window({.x = 54, .y = 3, .width = 24, .height = 20},
+    const TextWindow window(screen, {.x = 54, .y = 3, .width = 24, .height = 20},
                             output.letter + " Частотные"_cp);
     const int shown = ShowRowByRow(
-        "w  1/c    A(w)    f(w)"_cp, std::ssize(phase.values),
+        screen, "w  1/c    A(w)    f(w)"_cp, std::ssize(phase.values),
         [&](int row) { return CurveRow(amplitude, row) + ' ' + PhaseText(phase.values[row]); });
     amplitude.values.resize(shown);
     phase.values.resize(shown);
 }
 
-void ComputeMissingTables(OutputRecord& output) {
+void ComputeMissingTables(ScreenContext& screen, OutputRecord& output) {
     const OutputResult& result = output.result;
-    if (output.wantsStepTable && result.step.values.empty()) ComputeStepResponseTable(output);
+    if (output.wantsStepTable && result.step.values.empty())
+        ComputeStepResponseTable(screen, output);
     if (output.wantsFrequencyTable && result.amplitude.values.empty()) {
-        ComputeFrequencyResponseTable(output);
+        ComputeFrequencyResponseTable(screen, output);
     }
 }
 
-void ShowAnalyticResponse(const OutputRecord& output) {
+void ShowAnalyticResponse(ScreenContext& screen, const OutputRecord& output) {
     constexpr int kWidth = 55;
     constexpr std::size_t kLinesPerPage = 21;
-    const auto response = StepResponseOf(output);
+    const auto response = StepResponseOf(screen, output);
     if (!response) return;
     const auto [terms, seriesEnd] = AnalyticWindowLines(*response);
     // A series holds over a range of times only, which every page says on its last line.
@@ -119,17 +123,18 @@ void ShowAnalyticResponse(const OutputRecord& output) {
         for (auto& page : pages) page.push_back(SeriesEndText(*seriesEnd));
     }
     for (const auto& page : pages) {
-        if (ShowFormulaPage(StepTitle(output), page, kWidth) == key::Esc) return;
+        if (ShowFormulaPage(screen, StepTitle(output), page, kWidth) == key::Esc) return;
     }
 }
 
-void ShowCoefficients(const OutputRecord& output, Printer& printer) {
+void ShowCoefficients(ScreenContext& screen, const OutputRecord& output, Printer& printer) {
     if (output.result.function.Order() > kMaxFileOrder) {
-        return ShowFailure(OrderTooHighText(output) + "\nТакую функцию нельзя показать."_cp);
+        return ShowFailure(screen,
+                           OrderTooHighText(output) + "\nТакую функцию нельзя показать."_cp);
     }
-    const CoefficientForm form(output.result.function);
-    const PushedCursorShape shape(TheScreen(), CursorShape::Hidden);
-    while (IsPrintKey(WaitAnyKey())) PrintCoefficients(output, printer);
+    const CoefficientForm form(screen, output.result.function);
+    const PushedCursorShape shape(screen, CursorShape::Hidden);
+    while (IsPrintKey(WaitAnyKey(screen))) PrintCoefficients(output, printer);
 }
 
 Text OrderTooHighText(const OutputRecord& output) {

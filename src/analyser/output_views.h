@@ -3,6 +3,7 @@
 
 #include "analyser/output_record.h"
 #include "platform/keys.h"
+#include "platform/screen_context.h"
 #include "toolkit/printer.h"
 
 namespace v2k::analyser {
@@ -10,15 +11,15 @@ namespace v2k::analyser {
 // A table goes on by a row for each key. The rows that were seen become the output's curves. A mere
 // gain has neither tables nor a formula.
 
-void ComputeStepResponseTable(OutputRecord& output);
-void ComputeFrequencyResponseTable(OutputRecord& output);
+void ComputeStepResponseTable(ScreenContext& screen, OutputRecord& output);
+void ComputeFrequencyResponseTable(ScreenContext& screen, OutputRecord& output);
 /// Those that are wanted and have no curve yet.
-void ComputeMissingTables(OutputRecord& output);
+void ComputeMissingTables(ScreenContext& screen, OutputRecord& output);
 
-void ShowAnalyticResponse(const OutputRecord& output);
+void ShowAnalyticResponse(ScreenContext& screen, const OutputRecord& output);
 
 /// The key P prints them.
-void ShowCoefficients(const OutputRecord& output, Printer& printer);
+void ShowCoefficients(ScreenContext& screen, const OutputRecord& output, Printer& printer);
 
 /// For an order that no file holds.
 Text OrderTooHighText(const OutputRecord& output);

@@ -46,8 +46,11 @@ WindowDef FormWindow(int outputRows) {
 
 class ResultsForm {
 public:
-    ResultsForm(SchemeDocument& scheme, Printer& printer)
-        : scheme_(scheme), printer_(printer), form_(FormWindow(RowCount()), "Характеристики"_cp) {
+    ResultsForm(ScreenContext& screen, SchemeDocument& scheme, Printer& printer)
+        : screen_(screen),
+          scheme_(scheme),
+          printer_(printer),
+          form_(screen, FormWindow(RowCount()), "Характеристики"_cp) {
         form_.WriteFormText("Выход           Расчет  Началь.зн. Конечн.зн. Рек.зн  Точек\r\n"_cp);
         form_.SetItemCounter(kFirstItem - 1);
         for (OutputRecord& output : scheme.outputs) AddOutput(output);
@@ -89,19 +92,20 @@ private:
     }
 
     void ShowName(int row) {
-        WriteAt(TheScreen(), form_.ToScreen({1, row + 2}), ShownName(OutputOf(row).resultName));
+        WriteAt(screen_, form_.ToScreen({1, row + 2}), ShownName(OutputOf(row).resultName));
     }
 
     void ActOn(int item) {
         if (item >= kFirstItem) {
             const int row = (item - kFirstItem) / kItemsPerRow;
-            IsTimeRow(row) ? ShowCoefficients(OutputOf(row), printer_) : ChooseResultFile(row);
+            IsTimeRow(row) ? ShowCoefficients(screen_, OutputOf(row), printer_)
+                           : ChooseResultFile(row);
         } else if (item >= kFirstField) {
             const int row = (item - kFirstField) / kFieldsPerRow;
-            IsTimeRow(row) ? ComputeStepResponseTable(OutputOf(row))
-                           : ComputeFrequencyResponseTable(OutputOf(row));
+            IsTimeRow(row) ? ComputeStepResponseTable(screen_, OutputOf(row))
+                           : ComputeFrequencyResponseTable(screen_, OutputOf(row));
         } else if (const int row = item - kFirstCheckBox; IsTimeRow(row)) {
-            ShowAnalyticResponse(OutputOf(row));
+            ShowAnalyticResponse(screen_, OutputOf(row));
         }
     }
 
@@ -109,29 +113,31 @@ private:
     void ChooseResultFile(int row) {
         Text& name = OutputOf(row).resultName;
         const Path here = CurrentDirectory();
-        const auto file = ChooseFile(name.empty() ? here / "*.prf" : ResultFile(name));
+        const auto file = ChooseFile(screen_, name.empty() ? here / "*.prf" : ResultFile(name));
         const Text chosen =
-            file ? StoredNameOrRefusal(*file, here, kMaxResultNameLength).value_or(name) : Text();
+            file ? StoredNameOrRefusal(screen_, *file, here, kMaxResultNameLength).value_or(name)
+                 : Text();
         scheme_.unsaved |= chosen != name;
         name = chosen;
         ShowName(row);
     }
 
+    ScreenContext& screen_;
     SchemeDocument& scheme_;
     Printer& printer_;
     InputForm form_;
 };
 
-std::optional<CalculationFailure> CalculateInWindow(SchemeDocument& scheme) {
-    const TextWindow window({.y = 5, .width = 10, .height = 3}, "Расчет"_cp);
-    Write(TheScreen(), "\n Выход  "_cp);
-    const Point at = ScreenCursor(TheScreen());
-    const auto showLetter = [=](char letter) {
-        PutCell(TheScreen(), at, {letter, TextAttr(TheScreen())});
+std::optional<CalculationFailure> CalculateInWindow(ScreenContext& screen, SchemeDocument& scheme) {
+    const TextWindow window(screen, {.y = 5, .width = 10, .height = 3}, "Расчет"_cp);
+    Write(screen, "\n Выход  "_cp);
+    const Point at = ScreenCursor(screen);
+    const auto showLetter = [&screen, at](char letter) {
+        PutCell(screen, at, {letter, TextAttr(screen)});
     };
-    const auto blink = [=] {
-        SetTextAttr(TheScreen(), Inverted(TextAttr(TheScreen())));
-        FillAttribute(TheScreen(), at, 1, TextAttr(TheScreen()));
+    const auto blink = [&screen, at] {
+        SetTextAttr(screen, Inverted(TextAttr(screen)));
+        FillAttribute(screen, at, 1, TextAttr(screen));
     };
     return Calculate(scheme, {.outputStarts = showLetter, .rootFound = blink});
 }
@@ -152,35 +158,36 @@ std::vector<Path> ResultFiles(const std::vector<OutputRecord>& outputs, const Pa
     return ResolvePaths(std::move(files));
 }
 
-void WriteResultFile(const OutputRecord& output, const Path& file, const Path& here) {
+void WriteResultFile(ScreenContext& screen, const OutputRecord& output, const Path& file,
+                     const Path& here) {
     if (output.resultName.empty()) return;
     const TransferFunction& function = output.result.function;
     const Durability durability = DurabilityOf(file, here);
     if (const auto error =
             WriteTransferFunctionFile(FileName::Spelled(file), function, durability)) {
-        ShowFailure(WriteFailureText(file, error));
+        ShowFailure(screen, WriteFailureText(file, error));
     } else if (function.Order() > kMaxFileOrder) {
-        ShowFailure(OrderTooHighText(output) + "\nФайл "_cp + output.resultName +
-                    " оставлен пустым. Упростите схему."_cp);
+        ShowFailure(screen, OrderTooHighText(output) + "\nФайл "_cp + output.resultName +
+                                " оставлен пустым. Упростите схему."_cp);
     }
 }
 
 }  // namespace
 
-void RunCalculation(SchemeDocument& scheme, Printer& printer) {
+void RunCalculation(ScreenContext& screen, SchemeDocument& scheme, Printer& printer) {
     if (scheme.compiled.elements.empty()) return;
     if (const auto failure =
-            scheme.recalculationNeeded ? CalculateInWindow(scheme) : std::nullopt) {
-        const StatusLine detail({.text = failure->detail});
-        return ShowTopRowFailure(failure->message);
+            scheme.recalculationNeeded ? CalculateInWindow(screen, scheme) : std::nullopt) {
+        const StatusLine detail(screen, {.text = failure->detail});
+        return ShowTopRowFailure(screen, failure->message);
     }
-    ResultsForm form(scheme, printer);
+    ResultsForm form(screen, scheme, printer);
     if (!form.Run()) return;
     const Path here = CurrentDirectory();
     const std::vector<Path> files = ResultFiles(scheme.outputs, here);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        ComputeMissingTables(scheme.outputs[i]);
-        WriteResultFile(scheme.outputs[i], files[i], here);
+        ComputeMissingTables(screen, scheme.outputs[i]);
+        WriteResultFile(screen, scheme.outputs[i], files[i], here);
     }
 }
 

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "analyser/scheme_document.h"
+#include "platform/screen_context.h"
 #include "toolkit/printer.h"
 
 namespace v2k::analyser {
 
 /// Reads no key before the form opens, unless the calculation fails.
-void RunCalculation(SchemeDocument& scheme, Printer& printer);
+void RunCalculation(ScreenContext& screen, SchemeDocument& scheme, Printer& printer);
 
 }  // namespace v2k::analyser

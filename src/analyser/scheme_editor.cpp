@@ -12,16 +12,15 @@ namespace {
 
 constexpr Attribute kEditorColors = Colors(kYellow, kBlue);
 
-void ShowGrid(const SchemeGrid& grid, CompileError error, Point cursor) {
+void ShowGrid(ScreenContext& screen, const SchemeGrid& grid, CompileError error, Point cursor) {
     int row = 0;
-    for (const Text& text : SchemePicture(grid))
-        WriteAt(TheScreen(), {1, ++row}, text, kEditorColors);
-    PutCell(TheScreen(), {1, 1}, {static_cast<char>(error), kEditorColors});
-    SetScreenCursor(TheScreen(), ScreenCellOf(cursor));
+    for (const Text& text : SchemePicture(grid)) WriteAt(screen, {1, ++row}, text, kEditorColors);
+    PutCell(screen, {1, 1}, {static_cast<char>(error), kEditorColors});
+    SetScreenCursor(screen, ScreenCellOf(cursor));
 }
 
-void RedrawScheme(const SchemeDocument& scheme) {
-    ShowGrid(scheme.grid, scheme.compiled.error, scheme.cursor);
+void RedrawScheme(ScreenContext& screen, const SchemeDocument& scheme) {
+    ShowGrid(screen, scheme.grid, scheme.compiled.error, scheme.cursor);
 }
 
 std::optional<GridCell> DirectionOf(std::uint8_t code) {
@@ -34,51 +33,54 @@ std::optional<GridCell> DirectionOf(std::uint8_t code) {
     }
 }
 
-char ReadLetter() {
-    InputEvent event = WaitEvent();
-    while (event.kind != EventKind::Key || !CanBeLetter(event.key.Character())) event = WaitEvent();
+char ReadLetter(ScreenContext& screen) {
+    InputEvent event = WaitEvent(screen);
+    while (event.kind != EventKind::Key || !CanBeLetter(event.key.Character()))
+        event = WaitEvent(screen);
     return event.key.Character();
 }
 
-void EnterElement(SchemeDocument& scheme, ElementKind kind) {
+void EnterElement(ScreenContext& screen, SchemeDocument& scheme, ElementKind kind) {
     if (!CanPlaceElement(scheme.grid, scheme.cursor)) return;
     SchemeGrid unnamed = scheme.grid;
     PlaceElement(unnamed, scheme.cursor, kind, ' ');
-    ShowGrid(unnamed, scheme.compiled.error, scheme.cursor);
-    PlaceElement(scheme.grid, scheme.cursor, kind, ReadLetter());
+    ShowGrid(screen, unnamed, scheme.compiled.error, scheme.cursor);
+    PlaceElement(scheme.grid, scheme.cursor, kind, ReadLetter(screen));
 }
 
-void PaintLineLabel(Attribute colors) { FillAttribute(TheScreen(), {13, kRows}, 10, colors); }
+void PaintLineLabel(ScreenContext& screen, Attribute colors) {
+    FillAttribute(screen, {13, kRows}, 10, colors);
+}
 
-void RunLineMode(SchemeDocument& scheme) {
+void RunLineMode(ScreenContext& screen, SchemeDocument& scheme) {
     if (!CanStartLine(scheme.grid, scheme.cursor)) return;
-    PaintLineLabel(Colors(kLightGreen, kMagenta));
-    for (auto code = WaitKey(); code != key::Esc.Code(); code = WaitKey()) {
+    PaintLineLabel(screen, Colors(kLightGreen, kMagenta));
+    for (auto code = WaitKey(screen); code != key::Esc.Code(); code = WaitKey(screen)) {
         if (const auto direction = DirectionOf(code)) {
             scheme.cursor = ExtendLine(scheme.grid, scheme.cursor, *direction);
-            RedrawScheme(scheme);
+            RedrawScheme(screen, scheme);
         }
     }
-    PaintLineLabel(Colors(kBlack, kLightGray));
+    PaintLineLabel(screen, Colors(kBlack, kLightGray));
 }
 
-void ShowPalette(const TextWindow& window, int current) {
+void ShowPalette(ScreenContext& screen, const TextWindow& window, int current) {
     for (int type = 0; type < std::ssize(kJunctionPalette); ++type) {
         const Attribute colors = type == current ? Colors(kBlue, kBrown) : Colors(kBrown, kCyan);
         const auto [top, glyph, bottom] = kJunctionPalette.at(type);
         Point at = window.ToScreen({2 + 2 * type, 2});
         for (const char character : {top, glyph, bottom}) {
-            PutCell(TheScreen(), {at.x, at.y++}, {character, colors});
+            PutCell(screen, {at.x, at.y++}, {character, colors});
         }
     }
 }
 
-std::optional<int> ChooseJunctionType() {
-    const TextWindow window({.width = 17, .height = 5}, "Выбор сумматора"_cp);
-    const PushedCursorShape shape(TheScreen(), CursorShape::Hidden);
+std::optional<int> ChooseJunctionType(ScreenContext& screen) {
+    const TextWindow window(screen, {.width = 17, .height = 5}, "Выбор сумматора"_cp);
+    const PushedCursorShape shape(screen, CursorShape::Hidden);
     for (int type = 0;;) {
-        ShowPalette(window, type);
-        const std::uint8_t code = WaitKey();
+        ShowPalette(screen, window, type);
+        const std::uint8_t code = WaitKey(screen);
         if (code == key::Enter.Code()) return type;
         if (code == key::Esc.Code()) return std::nullopt;
         if (const auto direction = DirectionOf(code)) {
@@ -88,19 +90,20 @@ std::optional<int> ChooseJunctionType() {
     }
 }
 
-void EnterJunction(SchemeDocument& scheme) {
+void EnterJunction(ScreenContext& screen, SchemeDocument& scheme) {
     if (!CanPlaceJunction(scheme.grid, scheme.cursor)) return;
-    if (const auto type = ChooseJunctionType()) PlaceJunction(scheme.grid, scheme.cursor, *type);
+    if (const auto type = ChooseJunctionType(screen))
+        PlaceJunction(scheme.grid, scheme.cursor, *type);
 }
 
 /// False for a key that does not edit.
-bool Edit(SchemeDocument& scheme, std::uint8_t code) {
+bool Edit(ScreenContext& screen, SchemeDocument& scheme, std::uint8_t code) {
     switch (code) {
-        case key::F3.Code(): EnterElement(scheme, ElementKind::Plain); break;
-        case key::F4.Code(): RunLineMode(scheme); break;
-        case key::F5.Code(): EnterElement(scheme, ElementKind::Input); break;
-        case key::F6.Code(): EnterElement(scheme, ElementKind::Output); break;
-        case key::F7.Code(): EnterJunction(scheme); break;
+        case key::F3.Code(): EnterElement(screen, scheme, ElementKind::Plain); break;
+        case key::F4.Code(): RunLineMode(screen, scheme); break;
+        case key::F5.Code(): EnterElement(screen, scheme, ElementKind::Input); break;
+        case key::F6.Code(): EnterElement(screen, scheme, ElementKind::Output); break;
+        case key::F7.Code(): EnterJunction(screen, scheme); break;
         case key::F8.Code(): DeleteAt(scheme.grid, scheme.cursor); break;
         default: return false;
     }
@@ -119,21 +122,21 @@ StatusLineText EditorStatusLine() {
              {key::F10, "Ф10 Меню"_cp}}};
 }
 
-void ShowEditorScreen(const SchemeDocument& scheme) {
-    RedrawScheme(scheme);
-    DrawStatusLine();
+void ShowEditorScreen(ScreenContext& screen, const SchemeDocument& scheme) {
+    RedrawScheme(screen, scheme);
+    DrawStatusLine(screen);
 }
 
-void RunSchemeEditor(SchemeDocument& scheme) {
-    const PushedCursorShape shape(TheScreen(), CursorShape::Underline);
-    RedrawScheme(scheme);
-    for (auto code = WaitKey(); code != key::F10.Code(); code = WaitKey()) {
+void RunSchemeEditor(ScreenContext& screen, SchemeDocument& scheme) {
+    const PushedCursorShape shape(screen, CursorShape::Underline);
+    RedrawScheme(screen, scheme);
+    for (auto code = WaitKey(screen); code != key::F10.Code(); code = WaitKey(screen)) {
         if (const auto direction = DirectionOf(code)) {
             scheme.cursor = MovedCursor(scheme.grid, scheme.cursor, *direction);
-        } else if (Edit(scheme, code)) {
+        } else if (Edit(screen, scheme, code)) {
             scheme.recalculationNeeded = scheme.unsaved = true;
         }
-        RedrawScheme(scheme);
+        RedrawScheme(screen, scheme);
     }
     scheme.compiled = CompileScheme(scheme.grid);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analyser/scheme_document.h"
+#include "platform/screen_context.h"
 #include "toolkit/status_line.h"
 
 namespace v2k::analyser {
@@ -10,9 +11,9 @@ namespace v2k::analyser {
 StatusLineText EditorStatusLine();
 
 /// The drawing, with the digit of a compile error in the corner, and the status line.
-void ShowEditorScreen(const SchemeDocument& scheme);
+void ShowEditorScreen(ScreenContext& screen, const SchemeDocument& scheme);
 
 /// Until F10; then the drawing is compiled.
-void RunSchemeEditor(SchemeDocument& scheme);
+void RunSchemeEditor(ScreenContext& screen, SchemeDocument& scheme);
 
 }  // namespace v2k::analyser

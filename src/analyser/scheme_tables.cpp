@@ -8,8 +8,9 @@ namespace {
 
 class TableWindow : public ListWindow {
 public:
-    TableWindow(TextView title, TextView heading, std::size_t rows, RowFormatter format)
-        : ListWindow({.x = 63, .y = 2, .width = 16, .height = 21}, title) {
+    TableWindow(ScreenContext& screen, TextView title, TextView heading, std::size_t rows,
+                RowFormatter format)
+        : ListWindow(screen, {.x = 63, .y = 2, .width = 16, .height = 21}, title) {
         WriteFormText(heading + kNewLine);
         SetupListWindow({.rows = 20, .textWidth = 16, .stride = 17}, std::move(format));
         FillListWindow(static_cast<int>(rows));
@@ -30,8 +31,8 @@ Text FormatTypeTableRow(const LetterFile& row) {
     return Text{' ', row.letter} + " │Ввод Пер Фун"_cp;
 }
 
-void EditLink(SchemeDocument& scheme, LetterFile& row) {
-    const Text name = EditTypeLink(row.name, scheme.home).value_or(row.name);
+void EditLink(ScreenContext& screen, SchemeDocument& scheme, LetterFile& row) {
+    const Text name = EditTypeLink(screen, row.name, scheme.home).value_or(row.name);
     scheme.unsaved |= name != row.name;
     row.name = name;
     // Even a cancelled dialog may have changed what a file holds.
@@ -40,24 +41,24 @@ void EditLink(SchemeDocument& scheme, LetterFile& row) {
 
 }  // namespace
 
-void ShowMainTable(const ElementList& elements) {
-    TableWindow window("Основная таблица"_cp, "ФУН│ВХОД │ВЫХОД"_cp, elements.size(),
+void ShowMainTable(ScreenContext& screen, const ElementList& elements) {
+    TableWindow window(screen, "Основная таблица"_cp, "ФУН│ВХОД │ВЫХОД"_cp, elements.size(),
                        [&](std::optional<int> row) -> Text {
                            return row ? FormatMainTableRow(elements[*row]) : "   │     │     "_cp;
                        });
     window.RunForm(kListCellNumber);
 }
 
-void EditTypeTable(SchemeDocument& scheme) {
+void EditTypeTable(ScreenContext& screen, SchemeDocument& scheme) {
     if (scheme.compiled.elements.empty()) return;
     UpdateTypesTable(scheme);
-    TableWindow window("Tаблица типов"_cp, "ФУН│    ТИП"_cp, scheme.types.size(),
+    TableWindow window(screen, "Tаблица типов"_cp, "ФУН│    ТИП"_cp, scheme.types.size(),
                        [&](std::optional<int> row) -> Text {
                            return row ? FormatTypeTableRow(scheme.types[*row]) : "   │"_cp;
                        });
     constexpr int kCurrentItem = 0;
     while (window.RunForm(kCurrentItem) != kCancelled) {
-        if (const auto row = window.CurrentRecord()) EditLink(scheme, scheme.types[*row]);
+        if (const auto row = window.CurrentRecord()) EditLink(screen, scheme, scheme.types[*row]);
     }
 }
 

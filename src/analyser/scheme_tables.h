@@ -2,13 +2,14 @@
 #pragma once
 
 #include "analyser/scheme_document.h"
+#include "platform/screen_context.h"
 
 namespace v2k::analyser {
 
 /// The compiled branches, to look at.
-void ShowMainTable(const ElementList& elements);
+void ShowMainTable(ScreenContext& screen, const ElementList& elements);
 
 /// The letters that need a function; choosing one opens its link.
-void EditTypeTable(SchemeDocument& scheme);
+void EditTypeTable(ScreenContext& screen, SchemeDocument& scheme);
 
 }  // namespace v2k::analyser

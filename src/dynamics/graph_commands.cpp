@@ -34,18 +34,18 @@ Chart AmplitudeChart(const Workspace& work) {
 bool CanShowStep(Workspace& work) { return work.stepTable || RequireStepResponse(work); }
 bool CanShowFrequency(Workspace& work) { return work.frequencyTable || RequireFunction(work); }
 
-void Draw(const Chart& chart, Rect area, const GraphLook& look) {
+void Draw(ScreenContext& cells, const Chart& chart, Rect area, const GraphLook& look) {
     constexpr Point kHintOffset = {20, 14};
-    const GraphFrame frame = SetGraphFrame(area, ScreenSize(TheScreen()), chart.xCaption,
-                                           chart.yCaption, kDynamicsChart);
-    PlotGraph(TheScreen(), chart.points, frame, look);
-    if (!chart.hint.empty())
-        OutTextXY(TheScreen(), Point{frame.x1, frame.y1} + kHintOffset, chart.hint);
+    const GraphFrame frame =
+        SetGraphFrame(area, ScreenSize(cells), chart.xCaption, chart.yCaption, kDynamicsChart);
+    PlotGraph(cells, chart.points, frame, look);
+    if (!chart.hint.empty()) OutTextXY(cells, Point{frame.x1, frame.y1} + kHintOffset, chart.hint);
 }
 
 void PrintOnRequest(Workspace& work) {
-    for (Key pressed = ReadKey(); pressed == 'p' || pressed == 'P'; pressed = ReadKey()) {
-        if (!work.printer.PrintGraphicsRegion(TheScreen())) {
+    for (Key pressed = ReadKey(work.screen.Cells()); pressed == 'p' || pressed == 'P';
+         pressed = ReadKey(work.screen.Cells())) {
+        if (!work.printer.PrintGraphicsRegion(work.screen.Cells())) {
             kit::ShowMessage(work.screen,
                              "График не напечатан.\nПроверьте принтер и повторите."_cp);
         }
@@ -54,7 +54,7 @@ void PrintOnRequest(Workspace& work) {
 
 void ShowPicture(Workspace& work, const std::function<void()>& draw) {
     {
-        const GraphicsMode graphics;
+        const GraphicsMode graphics(work.screen.Cells());
         draw();
         PrintOnRequest(work);
     }
@@ -62,13 +62,13 @@ void ShowPicture(Workspace& work, const std::function<void()>& draw) {
 }
 
 void ShowChart(Workspace& work, const Chart& chart, const GraphLook& look = kThinCurve) {
-    ShowPicture(work, [&] { Draw(chart, kWholeGraph, look); });
+    ShowPicture(work, [&] { Draw(work.screen.Cells(), chart, kWholeGraph, look); });
 }
 
 void ShowCharts(Workspace& work, const Chart& upper, const Chart& lower) {
     ShowPicture(work, [&] {
-        Draw(lower, kLowerGraph, kThickCurve);
-        Draw(upper, kUpperGraph, kThinCurve);
+        Draw(work.screen.Cells(), lower, kLowerGraph, kThickCurve);
+        Draw(work.screen.Cells(), upper, kUpperGraph, kThinCurve);
     });
 }
 

@@ -99,20 +99,20 @@ void ExecuteMenuCommand(Workspace& work, int command) {
 /// A hot key pressed inside a dialog: the command gets a screen of its own, and a table stays on it
 /// until the user has read it.
 void ExecuteAside(Workspace& work, int command) {
-    const SavedRect dialog = SaveScreenRect(TheScreen(), kWholeScreen);
+    const SavedRect dialog = SaveScreenRect(work.screen.Cells(), kWholeScreen);
     work.screen.SetColors(kDesktop);
     work.screen.Clear();
-    const SavedRect blank = SaveScreenRect(TheScreen(), kWholeScreen);
+    const SavedRect blank = SaveScreenRect(work.screen.Cells(), kWholeScreen);
     ExecuteMenuCommand(work, command);
-    if (SaveScreenRect(TheScreen(), kWholeScreen).cells != blank.cells) {
+    if (SaveScreenRect(work.screen.Cells(), kWholeScreen).cells != blank.cells) {
         kit::ShowHelpLine(work.screen, "Нажмите любую клавишу"_cp);
         work.screen.GetKey();
     }
-    RestoreScreenRect(TheScreen(), dialog, kWholeScreen.TopLeft());
+    RestoreScreenRect(work.screen.Cells(), dialog, kWholeScreen.TopLeft());
 }
 
-int DynamicsMain(const Arguments& arguments) {
-    Workspace work;
+int DynamicsMain(ScreenContext& screen, const Arguments& arguments) {
+    Workspace work(screen);
     kit::MenuBar menu(work.screen, kMenuBar, Menu(),
                       [&](int command) { ExecuteAside(work, command); });
     work.screen.SetColors(kDesktop);

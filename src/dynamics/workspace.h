@@ -11,7 +11,9 @@
 namespace v2k::dynamics {
 
 struct Workspace {
-    kit::DirectVideoScreen screen{TheScreen()};
+    explicit Workspace(ScreenContext& cells) : screen(cells) {}
+
+    kit::DirectVideoScreen screen;
     Printer printer{[this] { return kit::AskToRetryPrinting(screen); }};
 
     int order = 0;

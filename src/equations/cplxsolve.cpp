@@ -32,12 +32,12 @@ void ShowSolution(kit::Screen& screen, const ComplexSystem& system, bool print) 
 
 bool AskForAnother(kit::Screen& screen) {
     screen.PutString(kNewLine + "Еще раз?  (Y/N)"_cp);
-    const Text answer = ReadAnsiLine(TheScreen());
+    const Text answer = ReadAnsiLine(screen.Cells());
     return answer.starts_with('y') || answer.starts_with('Y');
 }
 
-int LinearSystemMain(const Arguments& /*unused*/) {
-    AnsiScreen screen(TheScreen(), FieldText);
+int LinearSystemMain(ScreenContext& cells, const Arguments& /*unused*/) {
+    AnsiScreen screen(cells, FieldText);
     screen.SetColors(Colors(kLightGray, kRed));
     screen.Clear();
     SizeForm sizeForm;

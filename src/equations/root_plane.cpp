@@ -46,7 +46,7 @@ int DrawRootPlane(kit::Screen& screen, const Sweep& sweep) {
     }
     const int top = rows * kRowHeight;
     const Rect area = {kGraphLeft, top, kScreen.width - kGraphLeft, kGraphBottom - top};
-    PlotGraph(TheScreen(), PointsOf(sweep),
+    PlotGraph(screen.Cells(), PointsOf(sweep),
               SetGraphFrameInPixels(area, kScreen, "Re"_cp, "Zm"_cp, kChart), kRootPlane);
     screen.MoveCursor({1, kKeysRow});
     screen.PutString(" Ф2-Изменить данные  Ф5-Печать корней  Ф6-Печать графика  Ф10-Выход "_cp);
@@ -70,13 +70,13 @@ bool PrintRoots(Printer& printer, const Sweep& sweep) {
 }
 
 /// The pixels of one text row as a double-density bit image: a byte a column, the top in bit 7.
-Bytes CgaBand(int row) {
+Bytes CgaBand(const ScreenContext& cells, int row) {
     Bytes band(BytesView("\033Y"_bytes));
     AppendWord(band, kScreen.width);
     for (int x = 0; x < kScreen.width; ++x) {
         int pins = 0;
         for (int y = (row - 1) * kRowHeight; y < row * kRowHeight; ++y) {
-            pins = pins << 1 | (GetPixel(TheScreen(), {x, y}) != kBlack ? 1 : 0);
+            pins = pins << 1 | (GetPixel(cells, {x, y}) != kBlack ? 1 : 0);
         }
         AppendByte(band, pins);
     }
@@ -84,23 +84,25 @@ Bytes CgaBand(int row) {
 }
 
 /// The rows between the polynomial and the keys. False when the printer has failed.
-bool PrintGraph(const Printer& printer, int polynomialRows) {
+bool PrintGraph(const ScreenContext& cells, const Printer& printer, int polynomialRows) {
     Bytes picture = LineSpacing(kBandHeight);
     for (int row = polynomialRows + 1; row < kKeysRow; ++row)
-        picture.append(kLineEnd).append(CgaBand(row));
+        picture.append(kLineEnd).append(CgaBand(cells, row));
     picture.append(LineSpacing(printer.settings.lineHeight)).append(kLineEnd);
     return PrinterSend(picture) == 0;
 }
 
 AfterGraph RunGraph(kit::Screen& screen, Printer& printer, const Sweep& sweep) {
-    const GraphicsMode graphics(kMode);
+    const GraphicsMode graphics(screen.Cells(), kMode);
     const int polynomialRows = DrawRootPlane(screen, sweep);
     while (true) {
         bool printed = false;
         switch (screen.GetKeyDispatched().Code()) {
             case key::F2.Code(): return AfterGraph::ChangeData;
             case key::F5.Code(): printed = PrintRoots(printer, sweep); break;
-            case key::F6.Code(): printed = PrintGraph(printer, polynomialRows); break;
+            case key::F6.Code():
+                printed = PrintGraph(screen.Cells(), printer, polynomialRows);
+                break;
             case key::F10.Code(): return AfterGraph::Quit;
             default: return AfterGraph::GoOn;
         }

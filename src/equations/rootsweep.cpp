@@ -22,10 +22,10 @@ Text FieldText(Real48 value) { return FormatRealCompact(value, 11); }
 /// cannot close the final graph before anyone has seen it.
 bool Interrupted(kit::Screen& screen, const Sweep& sweep) {
     const auto next = screen.PeekKey(Now());
-    if (next == key::Esc) return DropInputThrough(key::Esc);
+    if (next == key::Esc) return DropInputThrough(screen.Cells(), key::Esc);
     if (!next || sweep.StepsDone() <= kUnwatchedSteps) return false;
-    if (DropInputThrough(key::Esc)) return true;
-    PollKey();
+    if (DropInputThrough(screen.Cells(), key::Esc)) return true;
+    PollKey(screen.Cells());
     return false;
 }
 
@@ -40,8 +40,8 @@ AfterGraph SweepParameter(kit::Screen& screen, Printer& printer, Sweep sweep) {
     return ShowRootPlane(screen, printer, sweep);
 }
 
-int SweepMain(const Arguments& /*unused*/) {
-    AnsiScreen screen(TheScreen(), FieldText);
+int SweepMain(ScreenContext& cells, const Arguments& /*unused*/) {
+    AnsiScreen screen(cells, FieldText);
     Printer printer([&] { return kit::AskToRetryPrinting(screen); });
     screen.SetColors(Colors(kBrown, kGreen));
     screen.Clear();

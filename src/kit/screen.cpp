@@ -9,7 +9,7 @@ namespace v2k::kit {
 
 Key Screen::GetKey() {
     SetScreenCursor(cells_, OutputPosition());
-    return ReadKey();
+    return ReadKey(cells_);
 }
 
 Key Screen::GetKeyDispatched() {
@@ -28,9 +28,9 @@ Key Screen::GetKeyDispatched() {
 
 std::optional<Key> Screen::PeekKey(Instant deadline) {
     SetScreenCursor(cells_, OutputPosition());
-    while (const auto input = PeekInput(deadline)) {
+    while (const auto input = PeekInput(cells_, deadline)) {
         if (input->key) return input->key;
-        ReadInput();
+        ReadInput(cells_);
     }
     return std::nullopt;
 }

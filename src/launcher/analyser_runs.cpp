@@ -38,13 +38,13 @@ constexpr std::array kAnalyserKeys = {
     key::Right, key::Right, key::Enter,              // "Выход"
 };
 
-void RunUnattended(const PreparedScheme& scheme) {
+void RunUnattended(ScreenContext& screen, const PreparedScheme& scheme) {
     Arguments arguments = {scheme.name};
     if (scheme.mechanics != Mechanics::OneMass) arguments.emplace_back(kMediumGraphics);
-    ClearKeyboardBuffer();
+    ClearKeyboardBuffer(screen);
     for (const Key key : kAnalyserKeys) PushKey(key);
     RunProgram(kAnalyser, arguments);
-    ClearKeyboardBuffer();
+    ClearKeyboardBuffer(screen);
 }
 
 void RemoveResults(Mechanics mechanics, DriveInput input) {
@@ -70,13 +70,13 @@ void RunAnalyserDialog(int scheme) {
     RunProgram(kAnalyser, {kSchemes.at(scheme - 1).name, kMediumGraphics});
 }
 
-void RunAutomaticPass(Mechanics elastic, DriveInput input) {
+void RunAutomaticPass(ScreenContext& screen, Mechanics elastic, DriveInput input) {
     for (const Mechanics mechanics : {Mechanics::OneMass, elastic}) {
         // A run that fails must leave no result, not an old one.
         RemoveResults(mechanics, DriveInput::Reference);
         if (input == DriveInput::Load) RemoveResults(mechanics, DriveInput::Load);
         for (const PreparedScheme& scheme : kSchemes) {
-            if (scheme.mechanics == mechanics) RunUnattended(scheme);
+            if (scheme.mechanics == mechanics) RunUnattended(screen, scheme);
         }
         if (input == DriveInput::Load) FileAsLoadResults(mechanics);
     }

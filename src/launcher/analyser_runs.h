@@ -2,6 +2,7 @@
 #pragma once
 
 #include "launcher/result_names.h"
+#include "platform/screen_context.h"
 
 namespace v2k::launcher {
 
@@ -12,6 +13,7 @@ void RunAnalyserDialog(int scheme);
 
 /// Works the analyser by queued keys, over the one-mass schemes and the given elastic ones. The
 /// link files must already make `input` the only active one.
-void RunAutomaticPass(protocol::Mechanics elastic, protocol::DriveInput input);
+void RunAutomaticPass(ScreenContext& screen, protocol::Mechanics elastic,
+                      protocol::DriveInput input);
 
 }  // namespace v2k::launcher

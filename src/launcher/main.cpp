@@ -39,7 +39,7 @@ Mode RunDynamics(int result) {
 }
 
 /// Does what the code asks for and tells where to resume; empty for a code that asks for nothing.
-std::optional<Mode> Obey(int code) {
+std::optional<Mode> Obey(ScreenContext& screen, int code) {
     if (code >= kExitScheme && code <= kExitScheme + kSchemeCount) {
         if (code != kExitScheme) RunAnalyserDialog(code - kExitScheme);
         return Mode::MainMenu;
@@ -53,7 +53,7 @@ std::optional<Mode> Obey(int code) {
     }
     for (const AutomaticPass& pass : kAutomaticPasses) {
         if (code != pass.code) continue;
-        RunAutomaticPass(pass.elastic, pass.input);
+        RunAutomaticPass(screen, pass.elastic, pass.input);
         return pass.next;
     }
     return std::nullopt;
@@ -74,7 +74,7 @@ ExitStatus RunSynthesis(WorkDirectory& work, const Path& dataFile, Mode mode) {
     return RunProgram("V2K.EXE", {dataFile, {static_cast<char>(mode)}});
 }
 
-void RunPackage(Path dataFile) {
+void RunPackage(ScreenContext& screen, Path dataFile) {
     WorkDirectory work;
     Mode mode = Mode::FirstStart;
     for (int quickDeaths = 0; quickDeaths < kMostQuickDeaths;) {
@@ -82,7 +82,7 @@ void RunPackage(Path dataFile) {
         const int code = RunSynthesis(work, dataFile, mode).code.value_or(kExitInternalError);
         if (code == kExitQuit || code == kExitAbort) return;
         const bool quick = Now() - started < kQuickDeath;
-        const std::optional<Mode> next = Obey(code);
+        const std::optional<Mode> next = Obey(screen, code);
         quickDeaths = !next && quick ? quickDeaths + 1 : 0;
         mode = next.value_or(Mode::MainMenu);
         // A run that died before it handed its data over must not cost the user's file.
@@ -91,9 +91,9 @@ void RunPackage(Path dataFile) {
     throw Failure{"Программа V2K.EXE не работает. Соберите пакет заново."};
 }
 
-int LauncherMain(const Arguments& arguments) {
+int LauncherMain(ScreenContext& screen, const Arguments& arguments) {
     try {
-        RunPackage(FirstDataFile(arguments));
+        RunPackage(screen, FirstDataFile(arguments));
         return 0;
     } catch (const Failure& failure) {
         ReportLine(failure.line);

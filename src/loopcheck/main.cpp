@@ -42,22 +42,26 @@ struct LoopCheck {
     int analysisItem = 0;
 };
 
-OrRefusal<BoundaryCurve> ComputeWithProgress(const LoopCheck& check, ConditionTest test,
-                                             Orientation orientation) {
+OrRefusal<BoundaryCurve> ComputeWithProgress(ScreenContext& screen, const LoopCheck& check,
+                                             ConditionTest test, Orientation orientation) {
     constexpr int kStepsPerMark = 15;
     if (test == nullptr) return BoundaryCurve();
-    const TextWindow window({.x = 13, .width = 17, .height = 1}, "Расчет"_cp);
-    return ComputeBoundaryCurve(check.drive.params, check.ranges, test, orientation, [](int step) {
-        if (step % kStepsPerMark == 0) Write(TheScreen(), Text(1, kProgressMark));
-    });
+    const TextWindow window(screen, {.x = 13, .width = 17, .height = 1}, "Расчет"_cp);
+    return ComputeBoundaryCurve(check.drive.params, check.ranges, test, orientation,
+                                [&screen](int step) {
+                                    if (step % kStepsPerMark == 0)
+                                        Write(screen, Text(1, kProgressMark));
+                                });
 }
 
-OrRefusal<Plot> ComputePlot(const LoopCheck& check, const Analysis& analysis) {
+OrRefusal<Plot> ComputePlot(ScreenContext& screen, const LoopCheck& check,
+                            const Analysis& analysis) {
     const auto model = DeriveDriveModel(check.drive.params);
     if (!model) return model.Error();
-    const auto main = ComputeWithProgress(check, analysis.main, analysis.orientation);
+    const auto main = ComputeWithProgress(screen, check, analysis.main, analysis.orientation);
     if (!main) return main.Error();
-    const auto additional = ComputeWithProgress(check, analysis.additional, analysis.orientation);
+    const auto additional =
+        ComputeWithProgress(screen, check, analysis.additional, analysis.orientation);
     if (!additional) return additional.Error();
     return Plot{analysis.title, check.ranges, *model, *main, *additional};
 }
@@ -70,54 +74,54 @@ Text AnalysisDialogText() {
 }
 
 /// Asks for the data and the condition until there is something to plot, or the user gives up.
-std::optional<Plot> PreparePlot(LoopCheck& check) {
+std::optional<Plot> PreparePlot(ScreenContext& screen, LoopCheck& check) {
     while (true) {
-        EditDriveData(check.drive, &check.ranges);
-        DialogWindow dialog({15, 4, 50, 8}, "Анализ и графики"_cp);
+        EditDriveData(screen, check.drive, &check.ranges);
+        DialogWindow dialog(screen, {15, 4, 50, 8}, "Анализ и графики"_cp);
         dialog.WriteDialogText(AnalysisDialogText());
         check.analysisItem = dialog.RunDialog(check.analysisItem);
         if (check.analysisItem == kCancelled) return std::nullopt;
-        const auto plot = ComputePlot(check, kAnalyses.at(check.analysisItem - 1));
-        if (Succeeded(plot)) return *plot;
+        const auto plot = ComputePlot(screen, check, kAnalyses.at(check.analysisItem - 1));
+        if (Succeeded(screen, plot)) return *plot;
     }
 }
 
 /// The data goes back through the file of the command line, whatever was loaded or saved since.
 /// When it cannot, the user may still leave without it.
-bool HandBack(const Path& file, const DriveData& drive) {
-    return Written(StoreDrive(file, drive)) || ConfirmQuit(/*losesData=*/true);
+bool HandBack(ScreenContext& screen, const Path& file, const DriveData& drive) {
+    return Written(screen, StoreDrive(file, drive)) || ConfirmQuit(screen, /*losesData=*/true);
 }
 
 /// True for an analysis, false for the end of the work.
-bool MainMenu(LoopCheck& check, const std::function<bool()>& mayLeave) {
+bool MainMenu(ScreenContext& screen, LoopCheck& check, const std::function<bool()>& mayLeave) {
     enum { kAnalyse = 1, kData, kInformation, kQuit };
     Menu menu(
-        {10, 7, 17, 4}, "Гл. меню"_cp,
+        screen, {10, 7, 17, 4}, "Гл. меню"_cp,
         {"Анализ и графики"_cp, "Ввод/вывод данных"_cp, "   Информация"_cp, "Окончить работу"_cp});
     while (true) {
         switch (menu.Choose(check.menuItem)) {
             case kAnalyse: return true;
-            case kData: DriveDataMenu(check.drive, &check.ranges); break;
-            case kInformation: ShowInfoText("V2Kkont.txt", 0); break;
+            case kData: DriveDataMenu(screen, check.drive, &check.ranges); break;
+            case kInformation: ShowInfoText(screen, "V2Kkont.txt", 0); break;
             case kQuit:
                 if (mayLeave()) return false;
         }
     }
 }
 
-int LoopCheckMain(const Arguments& arguments) {
+int LoopCheckMain(ScreenContext& screen, const Arguments& arguments) {
     if (arguments.size() != 1) return RefuseCommandLine("V2Kkont");
-    ClearDesktop();
+    ClearDesktop(screen);
     const Path file = arguments[0];
-    const auto loaded = LoadStartData(file);
+    const auto loaded = LoadStartData(screen, file);
     LoopCheck check = {.drive = loaded.value_or(DriveData())};
     const auto mayLeave = [&] {
         // A file that could not be read is not replaced by mere defaults.
-        return (!loaded && check.drive == DriveData()) || HandBack(file, check.drive);
+        return (!loaded && check.drive == DriveData()) || HandBack(screen, file, check.drive);
     };
-    while (MainMenu(check, mayLeave)) {
-        if (const auto plot = PreparePlot(check)) ShowPlot(*plot);
-        ClearDesktop();
+    while (MainMenu(screen, check, mayLeave)) {
+        if (const auto plot = PreparePlot(screen, check)) ShowPlot(screen, *plot);
+        ClearDesktop(screen);
     }
     return 0;
 }

@@ -48,43 +48,44 @@ Text AxisLabel(Real48 value, int width, int decimals) {
     return text.size() <= kLongest ? text : FormatReal(value, kLongest);
 }
 
-void DrawGammaAxis(Range gamma) {
+void DrawGammaAxis(ScreenContext& screen, Range gamma) {
     constexpr int kLabelRow = kBottom + kMargin;
-    OutTextXY(TheScreen(), {550, kLabelRow}, "Gamma"_cp);
-    OutTextXY(TheScreen(), {kLeft, kLabelRow}, AxisLabel(gamma.from, 4, 2));
+    OutTextXY(screen, {550, kLabelRow}, "Gamma"_cp);
+    OutTextXY(screen, {kLeft, kLabelRow}, AxisLabel(gamma.from, 4, 2));
     for (int x = kLeft + kGridStep; x < kRight; x += kGridStep) {
-        Line(TheScreen(), {x, kTop}, {x, kBottom});
-        OutTextXY(TheScreen(), {x - 15, kLabelRow},
+        Line(screen, {x, kTop}, {x, kBottom});
+        OutTextXY(screen, {x - 15, kLabelRow},
                   AxisLabel(ValueAt(x - kLeft, gamma, kPlotColumns), 4, 2));
     }
 }
 
-void DrawVerticalAxis(Range range, PlotKind kind) {
+void DrawVerticalAxis(ScreenContext& screen, Range range, PlotKind kind) {
     const bool stiffness = kind == PlotKind::C;
     const int startDecimals = stiffness && range.to >= 10 ? 0 : 2;
     const int gridDecimals = !stiffness ? 3 : range.Span() > 10 ? 0 : 2;
-    OutTextXY(TheScreen(), {kMargin, 15}, stiffness ? "C,Н*м"_cp : "Ty,c"_cp);
-    OutTextXY(TheScreen(), {kMargin, kBottom}, AxisLabel(range.from, 5, startDecimals));
+    OutTextXY(screen, {kMargin, 15}, stiffness ? "C,Н*м"_cp : "Ty,c"_cp);
+    OutTextXY(screen, {kMargin, kBottom}, AxisLabel(range.from, 5, startDecimals));
     for (int y = kBottom - kGridStep; y > kTop; y -= kGridStep) {
-        Line(TheScreen(), {kLeft - 5, y}, {kRight, y});
-        OutTextXY(TheScreen(), {kMargin, y + 2},
+        Line(screen, {kLeft - 5, y}, {kRight, y});
+        OutTextXY(screen, {kMargin, y + 2},
                   AxisLabel(ValueAt(kBottom - y, range, kPlotRows), 5, gridDecimals));
     }
 }
 
-void DrawPlotFrame(const Plot& plot, PlotKind kind) {
-    ClearDevice(TheScreen());
-    SetColor(TheScreen(), kWhite);
-    SetLineStyle(TheScreen(), LineStyle::Solid);
-    OutTextXY(TheScreen(), {kMargin, 0}, Blanks(20) + plot.title);
-    Rectangle(TheScreen(), {kLeft, kTop}, {kRight, kBottom});
-    DrawGammaAxis(plot.ranges.gamma);
-    DrawVerticalAxis(RangeOf(plot, kind), kind);
+void DrawPlotFrame(ScreenContext& screen, const Plot& plot, PlotKind kind) {
+    ClearDevice(screen);
+    SetColor(screen, kWhite);
+    SetLineStyle(screen, LineStyle::Solid);
+    OutTextXY(screen, {kMargin, 0}, Blanks(20) + plot.title);
+    Rectangle(screen, {kLeft, kTop}, {kRight, kBottom});
+    DrawGammaAxis(screen, plot.ranges.gamma);
+    DrawVerticalAxis(screen, RangeOf(plot, kind), kind);
 }
 
 /// A curve that has left the frame comes back from the edge through which it left.
-void DrawBoundaryCurve(const BoundaryCurve& curve, Range range, PlotKind kind, Thickness pen) {
-    SetLineStyle(TheScreen(), LineStyle::Solid, pen);
+void DrawBoundaryCurve(ScreenContext& screen, const BoundaryCurve& curve, Range range,
+                       PlotKind kind, Thickness pen) {
+    SetLineStyle(screen, LineStyle::Solid, pen);
     std::optional<Point> previous;
     int x = kLeft;
     for (const BoundaryPoint& point : curve) {
@@ -97,49 +98,47 @@ void DrawBoundaryCurve(const BoundaryCurve& curve, Range range, PlotKind kind, T
             previous.reset();
             continue;
         }
-        if (inside && previous) Line(TheScreen(), *previous, at);
+        if (inside && previous) Line(screen, *previous, at);
         previous = at;
     }
 }
 
-void DrawOperatingPoint(const Plot& plot, PlotKind kind) {
+void DrawOperatingPoint(ScreenContext& screen, const Plot& plot, PlotKind kind) {
     const auto within = [](Real48 x, Range range) { return range.from < x && x < range.to; };
     const Real48 value = kind == PlotKind::C ? plot.drive.C : plot.drive.T12;
     if (!within(value, RangeOf(plot, kind)) || !within(plot.drive.gamma, plot.ranges.gamma)) return;
     const Point at = {kLeft + PixelsTo(plot.drive.gamma, plot.ranges.gamma, kPlotColumns),
                       RowOf(value, RangeOf(plot, kind))};
-    SetLineStyle(TheScreen(), LineStyle::Solid, Thickness::Thick);
-    Circle(TheScreen(), at, 3);
+    SetLineStyle(screen, LineStyle::Solid, Thickness::Thick);
+    Circle(screen, at, 3);
     const bool leftHalf = at.x - kLeft < kRight - at.x;
     const bool lowerHalf = kBottom - at.y < at.y - kTop;
-    OutTextXY(TheScreen(), at + Point{leftHalf ? 5 : -15, lowerHalf ? -5 : 5}, "A"_cp);
+    OutTextXY(screen, at + Point{leftHalf ? 5 : -15, lowerHalf ? -5 : 5}, "A"_cp);
 }
 
-void DrawLegend() {
-    SetLineStyle(TheScreen(), LineStyle::Solid, Thickness::Thick);
-    Line(TheScreen(), {12, 439}, {32, 439});
-    SetLineStyle(TheScreen(), LineStyle::Solid);
-    Line(TheScreen(), {212, 439}, {232, 439});
-    OutTextXY(TheScreen(), {kMargin, 435},
-              "     Основное условие         дополнительно условие"_cp);
-    OutTextXY(TheScreen(), {kMargin, 450},
-              "V - выход     P - печать графика    Q - другой график"_cp);
+void DrawLegend(ScreenContext& screen) {
+    SetLineStyle(screen, LineStyle::Solid, Thickness::Thick);
+    Line(screen, {12, 439}, {32, 439});
+    SetLineStyle(screen, LineStyle::Solid);
+    Line(screen, {212, 439}, {232, 439});
+    OutTextXY(screen, {kMargin, 435}, "     Основное условие         дополнительно условие"_cp);
+    OutTextXY(screen, {kMargin, 450}, "V - выход     P - печать графика    Q - другой график"_cp);
 }
 
-void DrawPlot(const Plot& plot, PlotKind kind) {
-    DrawPlotFrame(plot, kind);
-    DrawBoundaryCurve(plot.main, RangeOf(plot, kind), kind, Thickness::Thick);
-    DrawOperatingPoint(plot, kind);
-    DrawBoundaryCurve(plot.additional, RangeOf(plot, kind), kind, Thickness::Normal);
-    DrawLegend();
+void DrawPlot(ScreenContext& screen, const Plot& plot, PlotKind kind) {
+    DrawPlotFrame(screen, plot, kind);
+    DrawBoundaryCurve(screen, plot.main, RangeOf(plot, kind), kind, Thickness::Thick);
+    DrawOperatingPoint(screen, plot, kind);
+    DrawBoundaryCurve(screen, plot.additional, RangeOf(plot, kind), kind, Thickness::Normal);
+    DrawLegend(screen);
 }
 
-void PrintPlot() {
+void PrintPlot(ScreenContext& screen) {
     // A dot row for each row of pixels, or the labels could not be read.
     constexpr Size kPaper = {190, 160};
-    Printer printer(AskToRetryPrinting);
-    while (!printer.PrintGraphicsRegion(TheScreen(), {0, 0, 1000, 1000}, kPaper) &&
-           AskToRetryPrinting()) {
+    Printer printer([&screen] { return AskToRetryPrinting(screen); });
+    while (!printer.PrintGraphicsRegion(screen, {0, 0, 1000, 1000}, kPaper) &&
+           AskToRetryPrinting(screen)) {
     }
 }
 
@@ -150,15 +149,15 @@ bool IsOneOf(const InputEvent& event, TextView letters) {
 
 }  // namespace
 
-void ShowPlot(const Plot& plot) {
-    const GraphicsMode graphics;
+void ShowPlot(ScreenContext& screen, const Plot& plot) {
+    const GraphicsMode graphics(screen);
     PlotKind kind = PlotKind::C;
-    DrawPlot(plot, kind);
-    for (InputEvent event; !IsOneOf(event, "VvМм"_cp); event = WaitEvent()) {
-        if (IsOneOf(event, "PpЗз"_cp)) PrintPlot();
+    DrawPlot(screen, plot, kind);
+    for (InputEvent event; !IsOneOf(event, "VvМм"_cp); event = WaitEvent(screen)) {
+        if (IsOneOf(event, "PpЗз"_cp)) PrintPlot(screen);
         if (IsOneOf(event, "QqЙй"_cp)) {
             kind = kind == PlotKind::C ? PlotKind::Ty : PlotKind::C;
-            DrawPlot(plot, kind);
+            DrawPlot(screen, plot, kind);
         }
     }
 }

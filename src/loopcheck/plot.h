@@ -2,6 +2,7 @@
 #pragma once
 
 #include "loopcheck/boundary.h"
+#include "platform/screen_context.h"
 
 namespace v2k::loopcheck {
 
@@ -15,6 +16,6 @@ struct Plot {
 };
 
 /// In graphics, until the user leaves; the text screen is black afterwards.
-void ShowPlot(const Plot& plot);
+void ShowPlot(ScreenContext& screen, const Plot& plot);
 
 }  // namespace v2k::loopcheck

@@ -57,7 +57,7 @@ void WriteAnsi(ScreenContext& screen, TextView text) {
 
 Text ReadAnsiLine(ScreenContext& screen) {
     Text line;
-    for (Key key = ReadKey(); key != key::Enter; key = ReadKey()) {
+    for (Key key = ReadKey(screen); key != key::Enter; key = ReadKey(screen)) {
         if (key == key::Backspace && !line.empty()) {
             line.pop_back();
             WriteAnsi(screen, "\b \b"_cp);

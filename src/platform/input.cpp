@@ -17,17 +17,17 @@ Point WithinRange(const ScreenContext& screen, Point position) {
 
 bool InputWaiting() { return !Console().pushedKeys.Empty() || !Console().input.Empty(); }
 
-void DropNextInput() {
-    ConsoleState& console = Console();
+void DropNextInput(ScreenContext& screen) {
+    ConsoleState& console = *screen.console;
     if (!console.pushedKeys.Empty()) return console.pushedKeys.Pop();
     const Input& input = console.input[0];
     if (!input.key)
-        console.mouse = {input.mouse.buttons, WithinRange(TheScreen(), input.mouse.position)};
+        console.mouse = {input.mouse.buttons, WithinRange(screen, input.mouse.position)};
     console.input.Pop();
 }
 
-std::optional<Key> ReadKeyBefore(Instant deadline) {
-    while (const auto input = ReadInput(deadline)) {
+std::optional<Key> ReadKeyBefore(ScreenContext& screen, Instant deadline) {
+    while (const auto input = ReadInput(screen, deadline)) {
         if (input->key) return input->key;
     }
     return std::nullopt;
@@ -35,24 +35,24 @@ std::optional<Key> ReadKeyBefore(Instant deadline) {
 
 }  // namespace
 
-std::optional<Input> PeekInput(Instant deadline) {
+std::optional<Input> PeekInput(const ScreenContext& screen, Instant deadline) {
     if (!TheConnection().SleepUntil(InputWaiting, deadline, Sleep::Input)) return std::nullopt;
     const ConsoleState& console = Console();
     if (!console.pushedKeys.Empty()) return Input{console.pushedKeys[0], console.mouse, Now()};
     Input input = console.input[0];
-    input.mouse.position = WithinRange(TheScreen(), input.mouse.position);
+    input.mouse.position = WithinRange(screen, input.mouse.position);
     return input;
 }
 
-std::optional<Input> ReadInput(Instant deadline) {
-    const auto input = PeekInput(deadline);
-    if (input) DropNextInput();
+std::optional<Input> ReadInput(ScreenContext& screen, Instant deadline) {
+    const auto input = PeekInput(screen, deadline);
+    if (input) DropNextInput(screen);
     return input;
 }
 
-Key ReadKey() { return ReadKeyBefore(kNever).value(); }
+Key ReadKey(ScreenContext& screen) { return ReadKeyBefore(screen, kNever).value(); }
 
-std::optional<Key> PollKey() { return ReadKeyBefore(Now()); }
+std::optional<Key> PollKey(ScreenContext& screen) { return ReadKeyBefore(screen, Now()); }
 
 bool KeyWaiting() {
     const ConsoleState& console = Console();
@@ -62,12 +62,12 @@ bool KeyWaiting() {
     return !console.pushedKeys.Empty();
 }
 
-bool DropInputThrough(Key key) {
+bool DropInputThrough(ScreenContext& screen, Key key) {
     const ConsoleState& console = Console();
     for (std::size_t i = 0; i < console.input.Size(); ++i) {
         if (console.input[i].key != key) continue;
         for (std::size_t left = console.pushedKeys.Size() + i + 1; left > 0; --left)
-            DropNextInput();
+            DropNextInput(screen);
         return true;
     }
     return false;
@@ -78,8 +78,8 @@ void PushKey(Key key) {
     static_cast<void>(Console().pushedKeys.Push(key));
 }
 
-void ClearKeyboardBuffer() {
-    while (InputWaiting()) DropNextInput();
+void ClearKeyboardBuffer(ScreenContext& screen) {
+    while (InputWaiting()) DropNextInput(screen);
 }
 
 MouseState ReadMouseState() { return Console().mouse; }

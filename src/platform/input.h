@@ -18,24 +18,27 @@ struct Input {
     Instant time{};
 };
 
+// The pointer positions that these give, and the one that a mouse input passed over leaves, stay
+// within the screen's mouse range.
+
 /// The next input, left in the queue. Sleeps until there is one; empty when the deadline passes.
-std::optional<Input> PeekInput(Instant deadline = kNever);
+std::optional<Input> PeekInput(const ScreenContext& screen, Instant deadline = kNever);
 /// PeekInput, taking it out of the queue.
-std::optional<Input> ReadInput(Instant deadline = kNever);
+std::optional<Input> ReadInput(ScreenContext& screen, Instant deadline = kNever);
 
 /// For programs without a mouse: these pass over what the mouse did before the key.
-Key ReadKey();
-std::optional<Key> PollKey();
+Key ReadKey(ScreenContext& screen);
+std::optional<Key> PollKey(ScreenContext& screen);
 
 bool KeyWaiting();
 /// If this key has been typed and not yet read, drops it with all the input before it.
-bool DropInputThrough(Key key);
+bool DropInputThrough(ScreenContext& screen, Key key);
 
 /// Queues a key that the next reader, in this program or one that it starts, gets before anything
 /// typed. The queue holds 15; more are lost.
 void PushKey(Key key);
 /// Drops pushed keys and unread input.
-void ClearKeyboardBuffer();
+void ClearKeyboardBuffer(ScreenContext& screen);
 
 /// As of the last input read.
 MouseState ReadMouseState();

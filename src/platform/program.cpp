@@ -53,9 +53,8 @@ void HandleSignals() {
 }
 
 /// The program before this one may have been killed in any state. The screen starts afresh.
-void ResetConsole() {
-    if (CurrentVideoMode(TheScreen()) != VideoMode::Cells)
-        SetVideoMode(TheScreen(), VideoMode::Cells);
+void ResetConsole(ScreenContext& screen) {
+    if (CurrentVideoMode(screen) != VideoMode::Cells) SetVideoMode(screen, VideoMode::Cells);
     Console().cursorShape = CursorShape::Underline;
     HideMouse();
 }
@@ -65,9 +64,9 @@ void CollectReports() {
     for (auto& shared = Console().report; !shared.Empty(); shared.Pop()) report += shared[0];
 }
 
-int RunGuarded(const std::function<int(const Arguments&)>& program, const Arguments& arguments) {
+int RunGuarded(const ProgramMain& program, ScreenContext& screen, const Arguments& arguments) {
     try {
-        return program(arguments);
+        return program(screen, arguments);
     } catch (const RunEnded&) {
         const int ending = TheProcess().endingSignal;
         return ending != 0 ? 128 + ending : 0;
@@ -199,7 +198,7 @@ int AwaitExit(pid_t child) {
 
 }  // namespace
 
-int RunMain(int argc, char** argv, const std::function<int(const Arguments&)>& program) {
+int RunMain(int argc, char** argv, const ProgramMain& program) {
     StartDirectory();
     std::optional<ProcessContext> process;
     try {
@@ -209,9 +208,10 @@ int RunMain(int argc, char** argv, const std::function<int(const Arguments&)>& p
         return kExitNoConsole;
     }
     const InstalledContext installed(*process);
-    ResetConsole();
+    ResetConsole(process->screen);
     HandleSignals();
-    const int code = RunGuarded(program, Arguments(argv + std::min(argc, 1), argv + argc));
+    const int code =
+        RunGuarded(program, process->screen, Arguments(argv + std::min(argc, 1), argv + argc));
     const bool shown = TheConnection().Close();
     if (TheConnection().IsFirstProgram()) {
         CollectReports();

@@ -18,10 +18,15 @@ inline constexpr int kExitNoConsole = 3;
 inline constexpr int kExitOutOfMemory = 203;
 inline constexpr int kExitInternalError = 255;
 
+struct ScreenContext;
+
+/// What `main` runs: the program, on the fresh screen that it draws on.
+using ProgramMain = std::function<int(ScreenContext& screen, const Arguments& arguments)>;
+
 /// The whole of `main`: runs the program on the console and gives its exit code. A closed console
 /// or a signal unwinds the program from its next wait, so destructors always run. A signal ends
 /// the whole run only in the first program; one that another started ends alone.
-int RunMain(int argc, char** argv, const std::function<int(const Arguments&)>& program);
+int RunMain(int argc, char** argv, const ProgramMain& program);
 
 /// A line of UTF-8 for the standard output. It appears there when the console has gone.
 void ReportLine(std::string_view line);

@@ -1,6 +1,7 @@
 // What a program's screen holds of its own, beside the cells and pixels that it shares with the
 // console: where text goes and in what colours, the pen of the graphics, the colours and saved
-// cursor of the ANSI driver, and the range of the mouse. Each program's context has a fresh one.
+// cursor of the ANSI driver, and the range of the mouse. Each program's context has a fresh one,
+// which RunMain hands to the program's main; the code that draws receives it from there.
 #pragma once
 
 #include <optional>
@@ -24,6 +25,9 @@ inline constexpr Attribute kPlainText = Colors(kLightGray, kBlack);
 
 struct ScreenContext {
     explicit ScreenContext(ConsoleState& shared) : console(&shared) {}
+    /// One per program: a copy would draw with settings that the program no longer has.
+    ScreenContext(const ScreenContext&) = delete;
+    ScreenContext& operator=(const ScreenContext&) = delete;
 
     /// The cells and pixels that this screen draws on.
     ConsoleState* console;
@@ -37,8 +41,5 @@ struct ScreenContext {
     /// Empty for the whole screen.
     std::optional<Rect> mouseRange;
 };
-
-/// The installed program's. Only the platform's screen functions change it.
-ScreenContext& TheScreen();
 
 }  // namespace v2k

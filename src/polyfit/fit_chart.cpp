@@ -13,9 +13,8 @@ void AddGraphPoints(const FitPointList& points, const GraphPoint& like, GraphPoi
     for (const auto& [x, y] : points) graph.push_back({x, y, like.joined, like.marker});
 }
 
-GraphFrame ScaledFrame(const GraphPoints& graph) {
-    GraphFrame frame =
-        SetGraphFrame(kWholeGraph, ScreenSize(TheScreen()), "X"_cp, "Y"_cp, kFitChart);
+GraphFrame ScaledFrame(const ScreenContext& screen, const GraphPoints& graph) {
+    GraphFrame frame = SetGraphFrame(kWholeGraph, ScreenSize(screen), "X"_cp, "Y"_cp, kFitChart);
     ScaleGraph(graph, frame);
     return frame;
 }
@@ -26,35 +25,37 @@ GraphPoints Marked(const FitPointList& points) {
     return graph;
 }
 
-void ShowUntilEnter(const GraphPoints& graph) {
-    ClearDevice(TheScreen());
-    DrawGraph(TheScreen(), graph, ScaledFrame(graph), kThinCurve);
-    while (ReadKey() != key::Enter) {
+void ShowUntilEnter(ScreenContext& screen, const GraphPoints& graph) {
+    ClearDevice(screen);
+    DrawGraph(screen, graph, ScaledFrame(screen, graph), kThinCurve);
+    while (ReadKey(screen) != key::Enter) {
     }
 }
 
 }  // namespace
 
-GraphFrame FrameAround(const FitPointList& points) { return ScaledFrame(Marked(points)); }
-
-void DrawPoints(const FitPointList& points, const GraphFrame& frame) {
-    DrawGraph(TheScreen(), Marked(points), frame, kThinCurve);
+GraphFrame FrameAround(const ScreenContext& screen, const FitPointList& points) {
+    return ScaledFrame(screen, Marked(points));
 }
 
-void PlotJoinedPoints(const FitPointList& sorted) {
+void DrawPoints(ScreenContext& screen, const FitPointList& points, const GraphFrame& frame) {
+    DrawGraph(screen, Marked(points), frame, kThinCurve);
+}
+
+void PlotJoinedPoints(ScreenContext& screen, const FitPointList& sorted) {
     GraphPoints graph;
     AddGraphPoints(sorted, {.joined = true, .marker = true}, graph);
     ShowMouse();
-    ShowUntilEnter(graph);
+    ShowUntilEnter(screen, graph);
     HideMouse();
 }
 
-void PlotFit(const FitPointList& sorted, const FitTerms& terms) {
-    const GraphicsMode graphics;
+void PlotFit(ScreenContext& screen, const FitPointList& sorted, const FitTerms& terms) {
+    const GraphicsMode graphics(screen);
     GraphPoints graph = Marked(sorted);
     AddGraphPoints(CurveOver(sorted, terms), {.joined = true}, graph);
     graph.back().joined = false;
-    ShowUntilEnter(graph);
+    ShowUntilEnter(screen, graph);
 }
 
 }  // namespace v2k::polyfit

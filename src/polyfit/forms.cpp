@@ -15,9 +15,9 @@ constexpr int kFirstPausedLine = 19;
 
 }  // namespace
 
-Command ChooseCommand(Command last) {
+Command ChooseCommand(ScreenContext& screen, Command last) {
     int marked = static_cast<int>(last);
-    InputForm menu({.x = 27, .y = 5, .width = 26, .height = 9}, {}, kFitForm);
+    InputForm menu(screen, {.x = 27, .y = 5, .width = 26, .height = 9}, {}, kFitForm);
     menu.BindChoices({&marked});
     for (const TextLiteral label :
          {"1. Ввод  точки "_cp, "2. Размер окна"_cp, "3. Удаление точек "_cp, "4. Вывод точек "_cp,
@@ -28,9 +28,10 @@ Command ChooseCommand(Command last) {
     return static_cast<Command>(menu.RunForm(marked));
 }
 
-void EditWindowSize(FitWindowLimits& limits) {
+void EditWindowSize(ScreenContext& screen, FitWindowLimits& limits) {
     constexpr int kAccept = 1;
-    InputForm form({.x = 25, .y = 5, .width = 30, .height = 11}, "Размеры граф окна"_cp, kFitForm);
+    InputForm form(screen, {.x = 25, .y = 5, .width = 30, .height = 11}, "Размеры граф окна"_cp,
+                   kFitForm);
     form.AddRealFields({&limits.xMin, &limits.xMax, &limits.yMin, &limits.yMax},
                        {.column = 6, .width = 8});
     for (const TextView prompt : {"Xmin "_cp, "Xmax "_cp, "Ymin "_cp, "Ymax "_cp}) {
@@ -43,8 +44,8 @@ void EditWindowSize(FitWindowLimits& limits) {
     form.RunForm(kAccept);
 }
 
-void ChoosePowers(PowerFlags& chosen) {
-    InputForm form({.x = 20, .y = 2, .width = 25, .height = 22}, "Диалог"_cp, kFitForm);
+void ChoosePowers(ScreenContext& screen, PowerFlags& chosen) {
+    InputForm form(screen, {.x = 20, .y = 2, .width = 25, .height = 22}, "Диалог"_cp, kFitForm);
     for (int power = 0; power < kFitTermCount; ++power) {
         form.BindChoices({&chosen[power]});
         form.WriteFormText(Blanks(5) + CheckBox(IntegerText(power) + " степень"_cp) + kNewLine);
@@ -52,22 +53,22 @@ void ChoosePowers(PowerFlags& chosen) {
     form.RunForm(1);
 }
 
-void ShowPointList(const FitPointList& points) {
-    const TextWindow window({.x = 20, .y = 2, .width = 28, .height = 21});
+void ShowPointList(ScreenContext& screen, const FitPointList& points) {
+    const TextWindow window(screen, {.x = 20, .y = 2, .width = 28, .height = 21});
     int line = 0;
     for (const FitPoint& point : points) {
-        WriteLine(TheScreen(), PointLine(point));
-        if (++line >= kFirstPausedLine) WaitAnyKey();
+        WriteLine(screen, PointLine(point));
+        if (++line >= kFirstPausedLine) WaitAnyKey(screen);
     }
-    WaitAnyKey();
+    WaitAnyKey(screen);
 }
 
-void ShowCoefficients(const FitTerms& terms) {
-    const TextWindow window({.x = 25, .y = 2, .width = 30, .height = 22});
+void ShowCoefficients(ScreenContext& screen, const FitTerms& terms) {
+    const TextWindow window(screen, {.x = 25, .y = 2, .width = 30, .height = 22});
     for (int power = kFitTermCount - 1; power >= 0; --power) {
-        Write(TheScreen(), kNewLine + CoefficientLine(power, terms[power]));
+        Write(screen, kNewLine + CoefficientLine(power, terms[power]));
     }
-    WaitAnyKey();
+    WaitAnyKey(screen);
 }
 
 }  // namespace v2k::polyfit

@@ -1,6 +1,7 @@
 // The program's text screens: the menu, the two forms and the two lists.
 #pragma once
 
+#include "platform/screen_context.h"
 #include "polyfit/point_editor.h"
 
 namespace v2k::polyfit {
@@ -18,14 +19,14 @@ enum class Command {
 };
 
 /// Opens on the last command, which is marked. None for Esc.
-Command ChooseCommand(Command last);
+Command ChooseCommand(ScreenContext& screen, Command last);
 
 // Esc leaves the values as they were.
 
-void EditWindowSize(FitWindowLimits& limits);
-void ChoosePowers(PowerFlags& chosen);
+void EditWindowSize(ScreenContext& screen, FitWindowLimits& limits);
+void ChoosePowers(ScreenContext& screen, PowerFlags& chosen);
 
-void ShowPointList(const FitPointList& points);
-void ShowCoefficients(const FitTerms& terms);
+void ShowPointList(ScreenContext& screen, const FitPointList& points);
+void ShowCoefficients(ScreenContext& screen, const FitTerms& terms);
 
 }  // namespace v2k::polyfit

@@ -26,45 +26,46 @@ Text RefusalText(Refusal refusal) {
            "Раздвиньте точки по X или отметьте меньше степеней."_cp;
 }
 
-void FitPolynomial(FitState& state) {
+void FitPolynomial(ScreenContext& screen, FitState& state) {
     state.terms.reset();
-    if (state.points.empty()) return ShowMessage("Нет точек для расчета.\nВведите точки."_cp);
-    ChoosePowers(state.powers);
+    if (state.points.empty())
+        return ShowMessage(screen, "Нет точек для расчета.\nВведите точки."_cp);
+    ChoosePowers(screen, state.powers);
     const auto terms = FitLeastSquares(state.points, state.powers);
-    if (!terms) return ShowMessage(RefusalText(terms.Error()));
+    if (!terms) return ShowMessage(screen, RefusalText(terms.Error()));
     state.terms = *terms;
-    PlotFit(state.points, *terms);
+    PlotFit(screen, state.points, *terms);
 }
 
-void ShowResults(const FitState& state) {
-    if (state.terms) return ShowCoefficients(*state.terms);
-    ShowMessage("Результатов нет: последний расчет не удался.\nПовторите расчет."_cp);
+void ShowResults(ScreenContext& screen, const FitState& state) {
+    if (state.terms) return ShowCoefficients(screen, *state.terms);
+    ShowMessage(screen, "Результатов нет: последний расчет не удался.\nПовторите расчет."_cp);
 }
 
-void Perform(Command command, FitState& state) {
+void Perform(ScreenContext& screen, Command command, FitState& state) {
     switch (command) {
-        case Command::EnterPoints: return EditPoints(state.points, state.limits);
-        case Command::EditWindowSize: return EditWindowSize(state.limits);
+        case Command::EnterPoints: return EditPoints(screen, state.points, state.limits);
+        case Command::EditWindowSize: return EditWindowSize(screen, state.limits);
         case Command::RemovePoints: return state.points.clear();
-        case Command::ShowPointList: return ShowPointList(state.points);
-        case Command::FitPolynomial: return FitPolynomial(state);
-        case Command::ShowCoefficients: return ShowResults(state);
+        case Command::ShowPointList: return ShowPointList(screen, state.points);
+        case Command::FitPolynomial: return FitPolynomial(screen, state);
+        case Command::ShowCoefficients: return ShowResults(screen, state);
         case Command::None:
         case Command::Quit: break;
     }
 }
 
-void FitMenu(FitState& state) {
+void FitMenu(ScreenContext& screen, FitState& state) {
     for (Command command = Command::None; command != Command::Quit;) {
-        command = ChooseCommand(command);
-        Perform(command, state);
+        command = ChooseCommand(screen, command);
+        Perform(screen, command, state);
     }
 }
 
-int FitMain(const Arguments& /*unused*/) {
+int FitMain(ScreenContext& screen, const Arguments& /*unused*/) {
     SetMouseManner(MouseManner::Immediate);
     FitState state;
-    FitMenu(state);
+    FitMenu(screen, state);
     return 0;
 }
 

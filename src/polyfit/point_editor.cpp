@@ -25,16 +25,17 @@ bool NearInPixels(Real48 a, Real48 b, Extended scale) {
 
 class PointEditor {
 public:
-    PointEditor(FitPointList& points, const FitWindowLimits& limits)
-        : points_(points),
-          frame_(FrameAround({{limits.xMin, limits.yMin}, {limits.xMax, limits.yMax}})) {}
+    PointEditor(ScreenContext& screen, FitPointList& points, const FitWindowLimits& limits)
+        : screen_(screen),
+          points_(points),
+          frame_(FrameAround(screen, {{limits.xMin, limits.yMin}, {limits.xMax, limits.yMax}})) {}
 
     void Run() {
         while (!done_) {
             Draw();
             const bool buttonWasDown = ReadMouseState().buttons != 0;
             ShowMouse();
-            const Input input = ReadInput().value();
+            const Input input = ReadInput(screen_).value();
             if (input.key) {
                 HandleKey(*input.key);
             } else if (input.mouse.buttons != 0 && !buttonWasDown) {
@@ -52,10 +53,10 @@ private:
 
     /// Wiping the old readout takes pixels of the chart with it, so the chart is drawn over itself.
     void Draw() {
-        SetColor(TheScreen(), kBlack);
-        OutTextXY(TheScreen(), kReadoutPlace, readout_);
-        SetColor(TheScreen(), kWhite);
-        DrawPoints(points_, frame_);
+        SetColor(screen_, kBlack);
+        OutTextXY(screen_, kReadoutPlace, readout_);
+        SetColor(screen_, kWhite);
+        DrawPoints(screen_, points_, frame_);
         ShowCursorXY();
     }
 
@@ -63,7 +64,7 @@ private:
         const auto [x, y] = Cursor();
         readout_ = FormatReal(x, kReadoutWidth, kFitNumbers) + ':' +
                    FormatReal(y, kReadoutWidth, kFitNumbers);
-        OutTextXY(TheScreen(), kReadoutPlace, readout_);
+        OutTextXY(screen_, kReadoutPlace, readout_);
     }
 
     void HandleKey(Key pressed) {
@@ -82,7 +83,7 @@ private:
         if (!done_) TogglePoint();
     }
 
-    static void MoveCursor(Point by) { SetMousePos(TheScreen(), ReadMouseState().position + by); }
+    void MoveCursor(Point by) { SetMousePos(screen_, ReadMouseState().position + by); }
 
     /// Removes the points near the cursor, or adds one when there are none.
     void TogglePoint() {
@@ -91,13 +92,14 @@ private:
             return NearInPixels(point.x, cursor.x, frame_.xScale) &&
                    NearInPixels(point.y, cursor.y, frame_.yScale);
         };
-        if (std::erase_if(points_, isNear) > 0) return ClearDevice(TheScreen());
+        if (std::erase_if(points_, isNear) > 0) return ClearDevice(screen_);
         if (points_.size() < kMostPoints) return points_.push_back(cursor);
-        ShowMessage("Точек не может быть больше "_cp + IntegerText(kMostPoints) +
-                    ".\nУдалите ненужные точки."_cp);
-        ClearDevice(TheScreen());
+        ShowMessage(screen_, "Точек не может быть больше "_cp + IntegerText(kMostPoints) +
+                                 ".\nУдалите ненужные точки."_cp);
+        ClearDevice(screen_);
     }
 
+    ScreenContext& screen_;
     FitPointList& points_;
     GraphFrame frame_;
     /// Of the arrow keys, in pixels.
@@ -108,12 +110,12 @@ private:
 
 }  // namespace
 
-void EditPoints(FitPointList& points, const FitWindowLimits& limits) {
-    const GraphicsMode graphics;
+void EditPoints(ScreenContext& screen, FitPointList& points, const FitWindowLimits& limits) {
+    const GraphicsMode graphics(screen);
     if (points.empty()) points.push_back({0, 0});
-    PointEditor(points, limits).Run();
+    PointEditor(screen, points, limits).Run();
     SortPointsByX(points);
-    if (points.size() > 1) PlotJoinedPoints(points);
+    if (points.size() > 1) PlotJoinedPoints(screen, points);
 }
 
 }  // namespace v2k::polyfit

@@ -1,6 +1,7 @@
 // Placing and removing points on a chart, with the mouse or the arrow keys.
 #pragma once
 
+#include "platform/screen_context.h"
 #include "polyfit/fit.h"
 
 namespace v2k::polyfit {
@@ -14,6 +15,6 @@ struct FitWindowLimits {
 };
 
 /// An empty list starts with the origin. The points are left sorted by x.
-void EditPoints(FitPointList& points, const FitWindowLimits& limits);
+void EditPoints(ScreenContext& screen, FitPointList& points, const FitWindowLimits& limits);
 
 }  // namespace v2k::polyfit

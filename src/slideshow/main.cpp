@@ -9,14 +9,14 @@ namespace {
 constexpr int kExitDone = 0;
 constexpr int kExitBrokenShow = 1;
 
-int ShowSlides(const Arguments& /*unused*/) {
+int ShowSlides(ScreenContext& screen, const Arguments& /*unused*/) {
     const auto script = FindScript(".");
     if (!script) {
         ReportLine("Файл данных не найден!");
         return kExitDone;
     }
-    const auto failure = PlayScript(*script);
-    LeaveGraphicsMode();
+    const auto failure = PlayScript(screen, *script);
+    LeaveGraphicsMode(screen);
     if (!failure) return kExitDone;
     ReportLine(failure->message);
     return kExitBrokenShow;

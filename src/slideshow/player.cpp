@@ -16,18 +16,18 @@ static_assert(kPageBytes == kColumns * kRows);
 constexpr int kStartSpeed = 30;
 constexpr int kSlowestSpeed = 200;
 
-void Show(const TextSlide& slide) {
-    LeaveGraphicsMode();
+void Show(ScreenContext& screen, const TextSlide& slide) {
+    LeaveGraphicsMode(screen);
     for (int cell = 0; cell < kColumns * kRows; ++cell) {
-        PutCell(TheScreen(), {cell % kColumns + 1, cell / kColumns + 1},
+        PutCell(screen, {cell % kColumns + 1, cell / kColumns + 1},
                 {slide.characters[cell], static_cast<Attribute>(slide.attributes[cell])});
     }
 }
 
-void Show(const PictureSlide& slide) {
-    EnterGraphicsMode(VideoMode::Vga640x480);
+void Show(ScreenContext& screen, const PictureSlide& slide) {
+    EnterGraphicsMode(screen, VideoMode::Vga640x480);
     for (int strip = 0; strip < kStripsPerPicture; ++strip) {
-        PutImage(TheScreen(), {0, strip * kStripSize.height}, slide.strips[strip]);
+        PutImage(screen, {0, strip * kStripSize.height}, slide.strips[strip]);
     }
 }
 
@@ -36,10 +36,12 @@ enum class Step { Forward, Back, Quit };
 /// Decides when a frame is left, and for which.
 class Pace {
 public:
+    explicit Pace(ScreenContext& screen) : screen_(screen) {}
+
     Step Await(Instant start, int duration, bool isFirstLine) {
         do {
             const auto code =
-                std::exchange(hold_, false) ? WaitKey() : PollCode(End(start, duration));
+                std::exchange(hold_, false) ? WaitKey(screen_) : PollCode(End(start, duration));
             if (const auto step = ActOn(code, isFirstLine)) return *step;
         } while (Now() < End(start, duration));
         return Step::Forward;
@@ -51,15 +53,15 @@ private:
         return start + std::max(duration * speed_, 1) * kTick;
     }
 
-    static std::uint8_t PollCode(Instant deadline) {
-        const auto event = PollEvent(deadline);
+    std::uint8_t PollCode(Instant deadline) {
+        const auto event = PollEvent(screen_, deadline);
         return event && event->kind == EventKind::Key ? event->key.Code() : kNoKey;
     }
 
     /// By the code alone, so the letters Q, I, H and P act as PgDn, PgUp, Up and Down.
     std::optional<Step> ActOn(std::uint8_t code, bool isFirstLine) {
         while (code == key::Space.Code() || (code == key::PgUp.Code() && isFirstLine)) {
-            code = WaitKey();
+            code = WaitKey(screen_);
         }
         switch (code) {
             case key::Esc.Code(): return Step::Quit;
@@ -73,6 +75,7 @@ private:
         return std::nullopt;
     }
 
+    ScreenContext& screen_;
     int speed_ = kStartSpeed;
     /// The next frame stays until a key.
     bool hold_ = false;
@@ -80,9 +83,9 @@ private:
 
 }  // namespace
 
-std::optional<Failure> PlayScript(const Path& script) {
-    const PushedCursorShape cursor(TheScreen(), CursorShape::Hidden);
-    Pace pace;
+std::optional<Failure> PlayScript(ScreenContext& screen, const Path& script) {
+    const PushedCursorShape cursor(screen, CursorShape::Hidden);
+    Pace pace(screen);
     while (true) {
         // Read for every pass, so that a running show can be edited.
         const auto lines = ReadScript(script);
@@ -92,7 +95,7 @@ std::optional<Failure> PlayScript(const Path& script) {
             const SlideScriptLine& line = (*lines)[index];
             const auto slide = ReadSlide(script, line);
             if (!slide) return slide.Error();
-            std::visit([](const auto& frame) { Show(frame); }, *slide);
+            std::visit([&screen](const auto& frame) { Show(screen, frame); }, *slide);
             const Step step = pace.Await(start, line.duration, index == 0);
             if (step == Step::Quit) return std::nullopt;
             index += step == Step::Forward ? 1 : -1;

@@ -17,8 +17,9 @@ constexpr int kLoopParameterCount = 12;
 /// The form edits a draft, which may hold refused values from one run to the next.
 class DataForm {
 public:
-    DataForm(const DriveParameters& params, const PlotRanges* ranges)
-        : count_(ranges != nullptr ? kLoopParameterCount : kParameterCount),
+    DataForm(ScreenContext& screen, const DriveParameters& params, const PlotRanges* ranges)
+        : screen_(screen),
+          count_(ranges != nullptr ? kLoopParameterCount : kParameterCount),
           params_(params),
           regulatorType_(static_cast<int>(params.regulatorType)) {
         AddParameters();
@@ -34,7 +35,7 @@ public:
 
     bool AdmitParameters() const {
         for (int i = 0; i < count_; ++i) {
-            if (!AdmitParameter(kParameterTable[i], params_[i])) return false;
+            if (!AdmitParameter(screen_, kParameterTable[i], params_[i])) return false;
         }
         return true;
     }
@@ -67,29 +68,31 @@ private:
                             RealField(" до "_cp));
     }
 
+    ScreenContext& screen_;
     int count_;
     DriveParameters params_;
     int regulatorType_;
     PlotRanges ranges_;
-    InputForm form_{{10, 2, 60, 22}, "Данные"_cp};
+    InputForm form_{screen_, {10, 2, 60, 22}, "Данные"_cp};
 };
 
-std::optional<DriveData> Reported(const Path& file, const Result<DriveData>& loaded) {
+std::optional<DriveData> Reported(ScreenContext& screen, const Path& file,
+                                  const Result<DriveData>& loaded) {
     if (loaded) return *loaded;
-    ShowMessage(ReadFailureText(file, loaded.Error()));
+    ShowMessage(screen, ReadFailureText(file, loaded.Error()));
     return std::nullopt;
 }
 
 }  // namespace
 
-void EditDriveData(DriveData& drive, PlotRanges* ranges) {
-    DataForm form(drive.params, ranges);
+void EditDriveData(ScreenContext& screen, DriveData& drive, PlotRanges* ranges) {
+    DataForm form(screen, drive.params, ranges);
     while (form.Run()) {
         if (form.Params() != drive.params && !form.AdmitParameters()) continue;
         const auto changed = WithParameters(drive, form.Params());
-        if (!Succeeded(changed)) continue;
+        if (!Succeeded(screen, changed)) continue;
         if (const auto refusal = CheckRanges(form.Ranges())) {
-            ShowMessage(refusal->message);
+            ShowMessage(screen, refusal->message);
             continue;
         }
         drive = *changed;
@@ -98,27 +101,28 @@ void EditDriveData(DriveData& drive, PlotRanges* ranges) {
     }
 }
 
-void DriveDataMenu(DriveData& drive, PlotRanges* ranges) {
+void DriveDataMenu(ScreenContext& screen, DriveData& drive, PlotRanges* ranges) {
     enum { kLoad = 1, kSave, kEdit };
     Menu menu(
-        {45, 6, 24, 3}, "Данные"_cp,
+        screen, {45, 6, 24, 3}, "Данные"_cp,
         {"Загрузить данные с диска"_cp, "Записать данные на диск"_cp, "Ввод данных вручную"_cp});
     const int item = menu.RunDialog(kLoad);
     if (item == kCancelled) return;
-    if (item == kEdit) return EditDriveData(drive, ranges);
-    const auto file = ChooseFile(StartDirectory() / "*.v2k");
+    if (item == kEdit) return EditDriveData(screen, drive, ranges);
+    const auto file = ChooseFile(screen, StartDirectory() / "*.v2k");
     if (!file) return;
     if (item == kSave) {
-        Written(*file, SaveDriveData(*file, drive));
+        Written(screen, *file, SaveDriveData(*file, drive));
     } else {
-        drive = Reported(*file, LoadDriveData(*file)).value_or(drive);
+        drive = Reported(screen, *file, LoadDriveData(*file)).value_or(drive);
     }
 }
 
-std::optional<DriveData> LoadStartData(const Path& file) {
+std::optional<DriveData> LoadStartData(ScreenContext& screen, const Path& file) {
     const auto loaded = LoadDriveData(file);
     const bool missing = !loaded && loaded.Error() == std::errc::no_such_file_or_directory;
-    return missing && file.filename() == WorkDataFile() ? DriveData() : Reported(file, loaded);
+    return missing && file.filename() == WorkDataFile() ? DriveData()
+                                                        : Reported(screen, file, loaded);
 }
 
 }  // namespace v2k::synthesis

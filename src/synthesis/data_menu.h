@@ -3,18 +3,19 @@
 #pragma once
 
 #include "platform/paths.h"
+#include "platform/screen_context.h"
 #include "synthesis/plot_ranges.h"
 
 namespace v2k::synthesis {
 
 /// Changes nothing unless the form is accepted with values that pass every check.
-void EditDriveData(DriveData& drive, PlotRanges* ranges = nullptr);
+void EditDriveData(ScreenContext& screen, DriveData& drive, PlotRanges* ranges = nullptr);
 
 /// A chosen file is read or written once; the program does not stay bound to it.
-void DriveDataMenu(DriveData& drive, PlotRanges* ranges = nullptr);
+void DriveDataMenu(ScreenContext& screen, DriveData& drive, PlotRanges* ranges = nullptr);
 
 /// The file of the command line; empty, after a message, when it cannot be used. Only the
 /// package's own file may be missing, which gives the default drive.
-std::optional<DriveData> LoadStartData(const Path& file);
+std::optional<DriveData> LoadStartData(ScreenContext& screen, const Path& file);
 
 }  // namespace v2k::synthesis

@@ -26,7 +26,7 @@ struct Layout {
     Point formCorner = {30, 15};
     std::vector<Element> elements;
     OrRefusal<DriveData> (*recompute)(DriveData);
-    bool (*confirm)(const DriveData&);
+    bool (*confirm)(ScreenContext& screen, const DriveData&);
 };
 
 Text Stated(TextView name, Real48 value) { return Text(name) + FaithfulText(value, 6, 4); }
@@ -36,23 +36,24 @@ OrRefusal<DriveData> WithFeedbackFromElements(DriveData drive) {
     return drive;
 }
 
-bool ConfirmFeedbackLink(const DriveData& d) {
-    return AskToContinue({10, 10, 53, 5}, {"Коррекция "_cp + FeedbackName(d.feedbackKind),
-                                           Blanks(15) + Stated("Toc= "_cp, d.Toc())});
+bool ConfirmFeedbackLink(ScreenContext& screen, const DriveData& d) {
+    return AskToContinue(
+        screen, {10, 10, 53, 5},
+        {"Коррекция "_cp + FeedbackName(d.feedbackKind), Blanks(15) + Stated("Toc= "_cp, d.Toc())});
 }
 
-bool ConfirmCurrentRegulator(const DriveData& d) {
-    return AskToContinue({10, 10, 53, 6},
+bool ConfirmCurrentRegulator(ScreenContext& screen, const DriveData& d) {
+    return AskToContinue(screen, {10, 10, 53, 6},
                          {Blanks(7) + "ПИ-регулятор тока"_cp, Stated("Bрт= "_cp, d.Krt),
                           Stated("Tрт= "_cp, d.Trt), Stated("Kдт=  "_cp, d.params.kdt)});
 }
 
-bool ConfirmSpeedRegulator(const DriveData& d) {
+bool ConfirmSpeedRegulator(ScreenContext& screen, const DriveData& d) {
     Lines lines = {Blanks(7) + RegulatorName(d.params.regulatorType) + "-регулятор скорости"_cp,
                    Stated("Bрс= "_cp, d.Krs)};
     if (d.HasPISpeedRegulator()) lines.push_back(Stated("Tрс= "_cp, d.Trs));
     lines.push_back(Stated("Kтг=  "_cp, d.params.ktg));
-    return AskToContinue({10, 10, 53, 6}, lines);
+    return AskToContinue(screen, {10, 10, 53, 6}, lines);
 }
 
 Layout FeedbackLinkLayout(DriveData& d) {
@@ -113,9 +114,10 @@ OrRefusal<DriveData> Recompute(const Layout& layout, const DriveData& draft) {
     return layout.recompute(draft);
 }
 
-void EditElements(const Layout& layout, DriveData& draft, DriveData& drive) {
+void EditElements(ScreenContext& screen, const Layout& layout, DriveData& draft, DriveData& drive) {
     const int rows = static_cast<int>(layout.elements.size());
-    InputForm form({layout.formCorner.x, layout.formCorner.y, 33, rows}, "Элементы звена"_cp);
+    InputForm form(screen, {layout.formCorner.x, layout.formCorner.y, 33, rows},
+                   "Элементы звена"_cp);
     int row = 0;
     for (const auto& [prompt, value] : layout.elements) {
         form.AddRealFields({value}, {.column = 22, .width = 10});
@@ -127,23 +129,23 @@ void EditElements(const Layout& layout, DriveData& draft, DriveData& drive) {
         const auto recomputed = Recompute(layout, draft);
         // A circuit that has no elements yet has no settings to confirm.
         if (cancelled && !recomputed) return;
-        if (!Succeeded(recomputed)) continue;
+        if (!Succeeded(screen, recomputed)) continue;
         drive = draft = *recomputed;
-        if (layout.confirm(drive)) return;
+        if (layout.confirm(screen, drive)) return;
     }
 }
 
 }  // namespace
 
-void ExamineElement(DriveData& drive, Circuit circuit) {
+void ExamineElement(ScreenContext& screen, DriveData& drive, Circuit circuit) {
     DriveData draft = drive;
     const Layout layout = LayoutOf(circuit, draft);
-    const TextWindow drawing(layout.drawingWindow, layout.title);
-    WriteLines(drawing, layout.drawing);
-    const TextWindow values(FittedTo(layout.valuesWindow, layout.values),
+    const TextWindow drawing(screen, layout.drawingWindow, layout.title);
+    WriteLines(screen, drawing, layout.drawing);
+    const TextWindow values(screen, FittedTo(layout.valuesWindow, layout.values),
                             "Расчет.зн. "_cp + layout.valuesName);
-    WriteLines(values, layout.values);
-    EditElements(layout, draft, drive);
+    WriteLines(screen, values, layout.values);
+    EditElements(screen, layout, draft, drive);
 }
 
 }  // namespace v2k::synthesis

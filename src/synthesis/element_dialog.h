@@ -1,6 +1,7 @@
 // "Реальные элементы": a circuit, its settings, and a form for its resistors and capacitors.
 #pragma once
 
+#include "platform/screen_context.h"
 #include "synthesis/drive_data.h"
 
 namespace v2k::synthesis {
@@ -9,6 +10,6 @@ namespace v2k::synthesis {
 enum class Circuit { FeedbackLink = 1, CurrentRegulator, SpeedRegulator };
 
 /// The settings are recomputed from the elements that the user accepts.
-void ExamineElement(DriveData& drive, Circuit circuit);
+void ExamineElement(ScreenContext& screen, DriveData& drive, Circuit circuit);
 
 }  // namespace v2k::synthesis

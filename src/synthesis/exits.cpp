@@ -13,21 +13,22 @@ namespace {
 
 using namespace protocol;
 
-bool HandOver(const DriveData& drive, const LinkFileSet& links = {},
+bool HandOver(ScreenContext& screen, const DriveData& drive, const LinkFileSet& links = {},
               const Path& dataFile = WorkDataFile()) {
     // The drive goes first: that removes the closed current loop of the one before.
-    if (!Written(StoreDrive(dataFile, drive))) return false;
+    if (!Written(screen, StoreDrive(dataFile, drive))) return false;
     // The schemes name the link files as this program spells them, so none is looked for in
     // another case.
-    return std::ranges::all_of(links, [](const auto& link) {
+    return std::ranges::all_of(links, [&screen](const auto& link) {
         const auto& [name, function] = link;
         const auto file = FileName::Spelled(name);
-        return Written(name, WriteTransferFunctionFile(file, function, Durability::Scratch));
+        return Written(screen, name,
+                       WriteTransferFunctionFile(file, function, Durability::Scratch));
     });
 }
 
-int ChooseScheme() {
-    return Menu({40, 10, 29, 5}, "Рассчитать схему"_cp,
+int ChooseScheme(ScreenContext& screen) {
+    return Menu(screen, {40, 10, 29, 5}, "Рассчитать схему"_cp,
                 {"Одномассовую в абсолютных ед."_cp, "Одномассовую нормированную"_cp,
                  "Двухмассовую в абсолютных ед."_cp, "Двухмассовую нормированную"_cp,
                  "Двухмассовую с ОС."_cp})
@@ -63,41 +64,43 @@ int ResultOfCell(int cell, bool withFeedback) {
 
 }  // namespace
 
-Exit SaveAndExit(const DriveData& drive, int code) {
-    return HandOver(drive) ? Exit(code) : std::nullopt;
+Exit SaveAndExit(ScreenContext& screen, const DriveData& drive, int code) {
+    return HandOver(screen, drive) ? Exit(code) : std::nullopt;
 }
 
-Exit StartReferencePass(const DriveData& drive, const Path& dataFile, int code) {
-    const bool handedOver = HandOver(drive, InputLinks(drive.params, Pass::Reference), dataFile);
+Exit StartReferencePass(ScreenContext& screen, const DriveData& drive, const Path& dataFile,
+                        int code) {
+    const bool handedOver =
+        HandOver(screen, drive, InputLinks(drive.params, Pass::Reference), dataFile);
     return handedOver ? Exit(code) : std::nullopt;
 }
 
-Exit AnalyserMenu(DriveData& drive, int& remembered) {
+Exit AnalyserMenu(ScreenContext& screen, DriveData& drive, int& remembered) {
     enum { kAutomatic = 1, kDialog };
     auto links = AllLinks(drive);
-    if (!Succeeded(links)) return std::nullopt;
-    const int item = Menu({45, 13, 20, 3}, "Выход в LODVIN"_cp,
+    if (!Succeeded(screen, links)) return std::nullopt;
+    const int item = Menu(screen, {45, 13, 20, 3}, "Выход в LODVIN"_cp,
                           {"Автоматический режим"_cp, "Режим диалога"_cp, "Печать ПУТЕВОДИТЕЛЯ"_cp})
                          .Choose(remembered);
     if (item != kAutomatic && item != kDialog) return std::nullopt;
     // Handed over as the links describe it, with the optimum gains of its present parameters.
     drive = CalculateDrive(drive)->data;
     links->merge(InputLinks(drive.params, item == kAutomatic ? Pass::Load : Pass::Reference));
-    if (!HandOver(drive, *links)) return std::nullopt;
-    if (item == kDialog) return kExitScheme + ChooseScheme();
+    if (!HandOver(screen, drive, *links)) return std::nullopt;
+    if (item == kDialog) return kExitScheme + ChooseScheme(screen);
     return drive.HasFeedback() ? kExitFeedbackLoadPass : kExitTwoMassLoadPass;
 }
 
-Exit TransferFunctionMenu(const DriveData& drive) {
-    DialogWindow dialog({12, 6, 60, 14}, "Передаточные"_cp);
+Exit TransferFunctionMenu(ScreenContext& screen, const DriveData& drive) {
+    DialogWindow dialog(screen, {12, 6, 60, 14}, "Передаточные"_cp);
     dialog.WriteDialogText(TransferFunctionTable(drive.HasFeedback()));
     const int cell = dialog.RunDialog(1);
     if (cell == kCancelled) return std::nullopt;
     const int result = ResultOfCell(cell, drive.HasFeedback());
-    if (!IsStaleResult(result, drive)) return SaveAndExit(drive, kExitResult + result);
-    ShowMessage(
-        "Данные или настройки изменились после расчета.\n"
-        "Повторите его: пункт \"Выход в программу LODVIN\"."_cp);
+    if (!IsStaleResult(result, drive)) return SaveAndExit(screen, drive, kExitResult + result);
+    ShowMessage(screen,
+                "Данные или настройки изменились после расчета.\n"
+                "Повторите его: пункт \"Выход в программу LODVIN\"."_cp);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/paths.h"
+#include "platform/screen_context.h"
 #include "synthesis/drive_data.h"
 
 namespace v2k::synthesis {
@@ -12,14 +13,15 @@ namespace v2k::synthesis {
 /// Empty when the synthesis program is to stay in its main menu.
 using Exit = std::optional<int>;
 
-Exit SaveAndExit(const DriveData& drive, int code);
+Exit SaveAndExit(ScreenContext& screen, const DriveData& drive, int code);
 
 /// Between the two passes of the automatic mode: makes the speed reference the schemes' input.
 /// The drive is saved to the data file that the program was started with.
-Exit StartReferencePass(const DriveData& drive, const Path& dataFile, int code);
+Exit StartReferencePass(ScreenContext& screen, const DriveData& drive, const Path& dataFile,
+                        int code);
 
-Exit AnalyserMenu(DriveData& drive, int& remembered);
+Exit AnalyserMenu(ScreenContext& screen, DriveData& drive, int& remembered);
 
-Exit TransferFunctionMenu(const DriveData& drive);
+Exit TransferFunctionMenu(ScreenContext& screen, const DriveData& drive);
 
 }  // namespace v2k::synthesis

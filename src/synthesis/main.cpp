@@ -36,30 +36,30 @@ struct Choices {
     SettingsChoices settings;
 };
 
-Exit Perform(int item, DriveData& drive, Choices& remembered) {
+Exit Perform(ScreenContext& screen, int item, DriveData& drive, Choices& remembered) {
     switch (item) {
-        case kData: DriveDataMenu(drive); break;
-        case kReport: CalculationReport(drive, remembered.report); break;
-        case kSettings: SettingsMenu(drive, remembered.settings); break;
-        case kAnalyser: return AnalyserMenu(drive, remembered.analyser);
-        case kDynamics: return TransferFunctionMenu(drive);
-        case kLoopCheck: return SaveAndExit(drive, kExitLoopCheck);
-        case kInformation: ShowInfoText(kInfoFile, 1); break;
-        case kQuit: return ConfirmQuit() ? Exit(kExitQuit) : std::nullopt;
+        case kData: DriveDataMenu(screen, drive); break;
+        case kReport: CalculationReport(screen, drive, remembered.report); break;
+        case kSettings: SettingsMenu(screen, drive, remembered.settings); break;
+        case kAnalyser: return AnalyserMenu(screen, drive, remembered.analyser);
+        case kDynamics: return TransferFunctionMenu(screen, drive);
+        case kLoopCheck: return SaveAndExit(screen, drive, kExitLoopCheck);
+        case kInformation: ShowInfoText(screen, kInfoFile, 1); break;
+        case kQuit: return ConfirmQuit(screen) ? Exit(kExitQuit) : std::nullopt;
     }
     return std::nullopt;
 }
 
 /// Stays open for every item but the system calculation, for which it returns without an exit.
-Exit MainMenu(DriveData& drive, Choices& remembered) {
+Exit MainMenu(ScreenContext& screen, DriveData& drive, Choices& remembered) {
     Menu menu(
-        {10, 7, 30, 9}, "Главное меню"_cp,
+        screen, {10, 7, 30, 9}, "Главное меню"_cp,
         {"Расчет параметров системы"_cp, "Ввод/вывод данных"_cp, "Вывод результатов расчета"_cp,
          "Изменить настройки регуляторов"_cp, "Выход в программу LODVIN"_cp,
          "Выход в программу HOLTAV"_cp, "Выход в программу V2KKONT"_cp, Blanks(8) + "Информация"_cp,
          Blanks(5) + "Окончить работу"_cp});
     while (menu.Choose(remembered.main) != kCalculate) {
-        if (const Exit exit = Perform(remembered.main, drive, remembered)) return exit;
+        if (const Exit exit = Perform(screen, remembered.main, drive, remembered)) return exit;
     }
     return std::nullopt;
 }
@@ -73,30 +73,31 @@ std::optional<Mode> StartModeOf(const Arguments& arguments) {
     return std::nullopt;
 }
 
-Exit Resume(Mode mode, const DriveData& drive, const Path& dataFile) {
+Exit Resume(ScreenContext& screen, Mode mode, const DriveData& drive, const Path& dataFile) {
     switch (mode) {
         case Mode::TwoMassReference:
-            return StartReferencePass(drive, dataFile, kExitTwoMassReferencePass);
+            return StartReferencePass(screen, drive, dataFile, kExitTwoMassReferencePass);
         case Mode::FeedbackReference:
-            return StartReferencePass(drive, dataFile, kExitFeedbackReferencePass);
-        case Mode::TransferFunctionMenu: return TransferFunctionMenu(drive);
-        case Mode::FirstStart: ShowInfoText(kInfoFile, 0); break;
+            return StartReferencePass(screen, drive, dataFile, kExitFeedbackReferencePass);
+        case Mode::TransferFunctionMenu: return TransferFunctionMenu(screen, drive);
+        case Mode::FirstStart: ShowInfoText(screen, kInfoFile, 0); break;
         case Mode::MainMenu: break;
     }
     return std::nullopt;
 }
 
-int SynthesisMain(const Arguments& arguments) {
+int SynthesisMain(ScreenContext& screen, const Arguments& arguments) {
     const auto mode = StartModeOf(arguments);
     if (!mode) return RefuseCommandLine("V2K");
-    ClearDesktop();
-    const auto loaded = LoadStartData(arguments[0]);
+    ClearDesktop(screen);
+    const auto loaded = LoadStartData(screen, arguments[0]);
     DriveData drive = loaded.value_or(DriveData());
     // The defaults are not the drive that the work under way was begun for.
-    if (const Exit exit = loaded ? Resume(*mode, drive, arguments[0]) : std::nullopt) return *exit;
+    if (const Exit exit = loaded ? Resume(screen, *mode, drive, arguments[0]) : std::nullopt)
+        return *exit;
     for (Choices remembered;;) {
-        if (const Exit exit = MainMenu(drive, remembered)) return *exit;
-        SystemCalculation(drive, remembered.settings);
+        if (const Exit exit = MainMenu(screen, drive, remembered)) return *exit;
+        SystemCalculation(screen, drive, remembered.settings);
     }
 }
 

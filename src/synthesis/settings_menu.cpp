@@ -10,84 +10,85 @@ namespace {
 
 constexpr int kPlainTunings = 5;
 
-void ShowTuningProgress() {
+void ShowTuningProgress(ScreenContext& screen) {
     constexpr Duration kGlance = std::chrono::milliseconds(500);
-    const TextWindow window({.x = 20, .width = 20, .height = 1}, "Настраиваем..."_cp);
+    const TextWindow window(screen, {.x = 20, .width = 20, .height = 1}, "Настраиваем..."_cp);
     Pause(kGlance);
-    Write(TheScreen(), Text(19, kProgressMark));
+    Write(screen, Text(19, kProgressMark));
     Pause(kGlance);
 }
 
-void TryTuning(DriveData& drive, Tuning tuning) {
+void TryTuning(ScreenContext& screen, DriveData& drive, Tuning tuning) {
     const auto model = DeriveDriveModel(drive.params);
-    if (!Succeeded(model) || !AdmitTuning(Assess(tuning, *model))) return;
+    if (!Succeeded(screen, model) || !AdmitTuning(screen, Assess(tuning, *model))) return;
     const auto tuned = Tune(drive, tuning);
-    if (!Succeeded(tuned)) return;
+    if (!Succeeded(screen, tuned)) return;
     drive = *tuned;
-    ShowTuningProgress();
+    ShowTuningProgress(screen);
 }
 
-void FeedbackMenu(DriveData& drive, int& remembered) {
+void FeedbackMenu(ScreenContext& screen, DriveData& drive, int& remembered) {
     // The title has the word that all the names begin with.
     const auto name = [](FeedbackKind kind) { return Text(FeedbackName(kind).substr(2)); };
-    Menu menu({20, 17, 42, 3}, "Обратная связь по..."_cp,
+    Menu menu(screen, {20, 17, 42, 3}, "Обратная связь по..."_cp,
               {name(FeedbackKind::MotorSpeed), name(FeedbackKind::OutputSpeed),
                name(FeedbackKind::OutputSpeedTwice)});
     while (const int item = menu.Choose(remembered)) {
-        TryTuning(drive, kAllTunings.at(kPlainTunings + item - 1));
+        TryTuning(screen, drive, kAllTunings.at(kPlainTunings + item - 1));
     }
 }
 
-void ElementMenu(DriveData& drive, int& remembered) {
-    Menu menu({58, 10, 20, 3}, "Исследуем..."_cp,
+void ElementMenu(ScreenContext& screen, DriveData& drive, int& remembered) {
+    Menu menu(screen, {58, 10, 20, 3}, "Исследуем..."_cp,
               {"Звено обратной связи"_cp, "Регулятор тока"_cp, "Регулятор скорости"_cp});
     while (const int item = menu.Choose(remembered)) {
-        ExamineElement(drive, static_cast<Circuit>(item));
+        ExamineElement(screen, drive, static_cast<Circuit>(item));
     }
 }
 
-void WritePrompt(const TextWindow& window, TextView prompt) {
-    WriteAt(TheScreen(), window.ToScreen({1, window.Interior().height}), prompt,
-            Colors(ForeOf(TextAttr(TheScreen())), kBlue));
+void WritePrompt(ScreenContext& screen, const TextWindow& window, TextView prompt) {
+    WriteAt(screen, window.ToScreen({1, window.Interior().height}), prompt,
+            Colors(ForeOf(TextAttr(screen)), kBlue));
 }
 
 }  // namespace
 
-void SettingsMenu(DriveData& drive, SettingsChoices& remembered) {
+void SettingsMenu(ScreenContext& screen, DriveData& drive, SettingsChoices& remembered) {
     enum { kFeedbacks = kPlainTunings + 1, kElements };
     const auto calculated = CalculateDrive(drive);
-    if (!Succeeded(calculated)) return;
+    if (!Succeeded(screen, calculated)) return;
     drive = calculated->data;
-    Menu menu({58, 2, 21, 7}, "Меню настроек"_cp,
+    Menu menu(screen, {58, 2, 21, 7}, "Меню настроек"_cp,
               {"Настройки по оптимуму"_cp, "Настройки по пункту 1"_cp, "Настройки по пункту 2"_cp,
                "Настройки по пункту 3"_cp, "Настройки по пункту 4"_cp, "Обратные связи"_cp,
                "Реальные элементы"_cp});
     while (const int item = menu.Choose(remembered.tuning)) {
         switch (item) {
-            case kFeedbacks: FeedbackMenu(drive, remembered.feedback); break;
-            case kElements: ElementMenu(drive, remembered.circuit); break;
-            default: TryTuning(drive, kAllTunings.at(item - 1));
+            case kFeedbacks: FeedbackMenu(screen, drive, remembered.feedback); break;
+            case kElements: ElementMenu(screen, drive, remembered.circuit); break;
+            default: TryTuning(screen, drive, kAllTunings.at(item - 1));
         }
     }
 }
 
-void SystemCalculation(DriveData& drive, SettingsChoices& remembered) {
-    EditDriveData(drive);
+void SystemCalculation(ScreenContext& screen, DriveData& drive, SettingsChoices& remembered) {
+    EditDriveData(screen, drive);
     const auto model = DeriveDriveModel(drive.params);
-    if (!Succeeded(model)) return;
+    if (!Succeeded(screen, model)) return;
 
     Lines findings = AnalysisParams(*model);
     Append(findings, ConditionTable(*model));
-    const TextWindow analysis(FittedTo({2, 2, 39, 19}, findings), "Анализ системы"_cp);
-    WriteLines(analysis, findings);
+    const TextWindow analysis(screen, FittedTo({2, 2, 39, 19}, findings), "Анализ системы"_cp);
+    WriteLines(screen, analysis, findings);
 
     const Lines advice = Recommendation(model->gamma);
-    const TextWindow recommendation(FittedTo({28, 18, 50, 6}, advice, 1), "Рекомендация"_cp);
-    WriteLines(recommendation, advice);
-    WritePrompt(recommendation, "Выберите в \"Меню Настроек\" соответствующий пункт."_cp);
-    SettingsMenu(drive, remembered);
-    WritePrompt(recommendation, Blanks(11) + kPressAnyKey + Blanks(11));
-    WaitAnyKey();
+    const TextWindow recommendation(screen, FittedTo({28, 18, 50, 6}, advice, 1),
+                                    "Рекомендация"_cp);
+    WriteLines(screen, recommendation, advice);
+    WritePrompt(screen, recommendation, "Выберите в \"Меню Настроек\" соответствующий пункт."_cp);
+    SettingsMenu(screen, drive, remembered);
+    WritePrompt(screen, recommendation, Blanks(11) + kPressAnyKey + Blanks(11));
+    WaitAnyKey(screen);
 }
 
 }  // namespace v2k::synthesis

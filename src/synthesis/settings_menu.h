@@ -1,6 +1,7 @@
 // Choosing the regulators' settings, on its own or as the end of the system calculation.
 #pragma once
 
+#include "platform/screen_context.h"
 #include "synthesis/drive_data.h"
 
 namespace v2k::synthesis {
@@ -12,9 +13,9 @@ struct SettingsChoices {
     int circuit = 0;
 };
 
-void SettingsMenu(DriveData& drive, SettingsChoices& remembered);
+void SettingsMenu(ScreenContext& screen, DriveData& drive, SettingsChoices& remembered);
 
 /// The data form, then the settings menu beside the analysis of the drive and a recommendation.
-void SystemCalculation(DriveData& drive, SettingsChoices& remembered);
+void SystemCalculation(ScreenContext& screen, DriveData& drive, SettingsChoices& remembered);
 
 }  // namespace v2k::synthesis

@@ -8,9 +8,9 @@
 
 namespace v2k::synthesis {
 
-void ClearDesktop() {
-    SetTextAttr(TheScreen(), Colors(kLightGray, kBlue));
-    ClearWindow(TheScreen());
+void ClearDesktop(ScreenContext& screen) {
+    SetTextAttr(screen, Colors(kLightGray, kBlue));
+    ClearWindow(screen);
 }
 
 int RefuseCommandLine(std::string_view program) {
@@ -26,34 +26,35 @@ WindowDef FittedTo(WindowDef def, const Lines& lines, int rowsBelow) {
     return def;
 }
 
-void WriteLines(const TextWindow& window, const Lines& lines) {
+void WriteLines(ScreenContext& screen, const TextWindow& window, const Lines& lines) {
     int row = 0;
     for (const Text& line : lines) {
-        WriteAt(TheScreen(), window.ToScreen({1, ++row}), line.substr(0, window.Interior().width));
+        WriteAt(screen, window.ToScreen({1, ++row}), line.substr(0, window.Interior().width));
     }
 }
 
-Menu::Menu(const WindowDef& def, TextView title, const Lines& items) : DialogWindow(def, title) {
+Menu::Menu(ScreenContext& screen, const WindowDef& def, TextView title, const Lines& items)
+    : DialogWindow(screen, def, title) {
     int row = 0;
     for (const Text& item : items) {
         WriteDialogText(ToRow(++row) + ToColumn(1) + Item(PadRight(item, def.width)));
     }
 }
 
-bool ConfirmQuit(bool losesData) {
+bool ConfirmQuit(ScreenContext& screen, bool losesData) {
     constexpr int kWidth = 14;
-    Menu question({45, 13, kWidth, 2}, "Выход?"_cp,
+    Menu question(screen, {45, 13, kWidth, 2}, "Выход?"_cp,
                   {Centered("ДА"_cp, kWidth), Centered("Остаться"_cp, kWidth)});
     return question.RunDialog(losesData ? 2 : 1) == 1;
 }
 
-bool Written(const Path& path, std::error_code error) {
-    if (error) ShowMessage(WriteFailureText(path, error));
+bool Written(ScreenContext& screen, const Path& path, std::error_code error) {
+    if (error) ShowMessage(screen, WriteFailureText(path, error));
     return !error;
 }
 
-bool Written(const std::optional<FileFailure>& failure) {
-    return !failure || Written(failure->file, failure->error);
+bool Written(ScreenContext& screen, const std::optional<FileFailure>& failure) {
+    return !failure || Written(screen, failure->file, failure->error);
 }
 
 }  // namespace v2k::synthesis

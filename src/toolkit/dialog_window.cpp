@@ -26,8 +26,8 @@ StatusLineText DialogHint() {
 
 }  // namespace
 
-DialogWindow::DialogWindow(const WindowDef& def, TextView title)
-    : TextWindow(WithDialogColors(def), title) {
+DialogWindow::DialogWindow(ScreenContext& screen, const WindowDef& def, TextView title)
+    : TextWindow(screen, WithDialogColors(def), title) {
     OpenTextArea();
 }
 
@@ -120,7 +120,7 @@ InputEvent DialogWindow::MouseItemEvent(const InputEvent& event) const {
 
 int DialogWindow::RunDialog(int initial) {
     const PushedCursorShape shape(Screen(), CursorShape::Hidden);
-    const StatusLine hint(DialogHint());
+    const StatusLine hint(Screen(), DialogHint());
     StartOn(initial);
     for (InputEvent event;;) {
         const ItemHandler& handler = CurrentItem().handler;

@@ -11,7 +11,7 @@ inline constexpr int kCancelled = 0;
 
 class DialogWindow : public TextWindow {
 public:
-    explicit DialogWindow(const WindowDef& def, TextView title = {});
+    DialogWindow(ScreenContext& screen, const WindowDef& def, TextView title = {});
 
     /// Writes a text with Item and Button marks, which are numbered on from the count of items so
     /// far. Returns the rest of the text from the first control byte that means nothing here.

@@ -4,19 +4,20 @@
 
 namespace v2k {
 
-std::optional<InputEvent> EventSource::Next(Instant deadline) {
+std::optional<InputEvent> EventSource::Next(ScreenContext& screen, Instant deadline) {
     if (releaseDue_) return std::exchange(releaseDue_, std::nullopt);
     // The release may have gone to somebody who reads the keyboard directly.
     if (ReadMouseState().buttons == 0) held_ = 0;
     while (true) {
         const bool repeats = held_ != 0 && !forgotten_ && reported_ + moveTime_ <= deadline;
         const bool wasDown = ReadMouseState().buttons != 0;
-        const auto input = ReadInput(repeats ? reported_ + moveTime_ : deadline);
+        const auto input = ReadInput(screen, repeats ? reported_ + moveTime_ : deadline);
         if (!input) return repeats ? std::optional(Report(EventKind::Held)) : std::nullopt;
         if (input->key) return InputEvent::Of(*input->key);
         // So may the press; moving with that button down is not a new one.
         if (held_ == 0 && wasDown) continue;
-        if (const auto event = held_ == 0 ? Begin(*input) : Follow(input->mouse)) return event;
+        if (const auto event = held_ == 0 ? Begin(screen, *input) : Follow(input->mouse))
+            return event;
     }
 }
 
@@ -25,27 +26,28 @@ void EventSource::Forget() {
     releaseDue_.reset();
 }
 
-std::optional<InputEvent> EventSource::Begin(const Input& press) {
+std::optional<InputEvent> EventSource::Begin(ScreenContext& screen, const Input& press) {
     if (press.mouse.buttons == 0) return std::nullopt;
     held_ = press.mouse.buttons;
     cell_ = CellUnder(press.mouse.position);
     forgotten_ = false;
     if (manner_ == MouseManner::Immediate) return Report(EventKind::Pressed);
-    const auto released = AwaitButtons(0, press.time + kPressTime);
+    const auto released = AwaitButtons(screen, 0, press.time + kPressTime);
     if (!released) return Report(EventKind::Pressed);
-    if (AwaitButtons(held_, *released + kPressTime)) return Report(EventKind::DoubleClick);
+    if (AwaitButtons(screen, held_, *released + kPressTime)) return Report(EventKind::DoubleClick);
     releaseDue_ = Report(EventKind::Released);
     return Report(EventKind::Pressed);
 }
 
-std::optional<Instant> EventSource::AwaitButtons(std::uint8_t wanted, Instant deadline) const {
-    while (const auto next = PeekInput(deadline)) {
+std::optional<Instant> EventSource::AwaitButtons(ScreenContext& screen, std::uint8_t wanted,
+                                                 Instant deadline) const {
+    while (const auto next = PeekInput(screen, deadline)) {
         if (next->key || next->time >= deadline || CellUnder(next->mouse.position) != cell_) {
             break;
         }
         const bool changes = next->mouse.buttons != ReadMouseState().buttons;
         if (changes && next->mouse.buttons != wanted) break;
-        ReadInput();
+        ReadInput(screen);
         if (changes) return next->time;
     }
     return std::nullopt;

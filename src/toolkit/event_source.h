@@ -11,7 +11,7 @@ namespace v2k {
 /// Turns the console's raw input into presses, releases, double clicks, moves and held buttons.
 class EventSource {
 public:
-    std::optional<InputEvent> Next(Instant deadline);
+    std::optional<InputEvent> Next(ScreenContext& screen, Instant deadline);
     void Forget();
 
     Duration MoveTime() const { return moveTime_; }
@@ -20,10 +20,11 @@ public:
     void SetManner(MouseManner manner) { manner_ = manner; }
 
 private:
-    std::optional<InputEvent> Begin(const Input& press);
+    std::optional<InputEvent> Begin(ScreenContext& screen, const Input& press);
     /// When the buttons came to be as wanted, on the same cell and in time. Anything else that
     /// happens first settles the matter at once, and stays in the queue.
-    std::optional<Instant> AwaitButtons(std::uint8_t wanted, Instant deadline) const;
+    std::optional<Instant> AwaitButtons(ScreenContext& screen, std::uint8_t wanted,
+                                        Instant deadline) const;
     std::optional<InputEvent> Follow(MouseState mouse);
     InputEvent Report(EventKind kind);
 

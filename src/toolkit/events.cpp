@@ -6,7 +6,9 @@ namespace v2k {
 
 ToolkitState& TheToolkit() { return TheProcess().Layer<ToolkitState>(); }
 
-std::optional<InputEvent> PollEvent(Instant deadline) { return TheToolkit().events.Next(deadline); }
+std::optional<InputEvent> PollEvent(ScreenContext& screen, Instant deadline) {
+    return TheToolkit().events.Next(screen, deadline);
+}
 
 void ForgetPress() { TheToolkit().events.Forget(); }
 

@@ -50,7 +50,7 @@ struct InputEvent {
 inline constexpr Duration kPressTime = 3 * kTick;
 
 /// Sleeps until there is an event; empty when the deadline passes first.
-std::optional<InputEvent> PollEvent(Instant deadline = Now());
+std::optional<InputEvent> PollEvent(ScreenContext& screen, Instant deadline = Now());
 
 /// The press under way has done its work: nothing more is heard of it, so that its release does not
 /// fall on whatever appears under the pointer next.

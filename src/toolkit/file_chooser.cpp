@@ -29,10 +29,10 @@ Text FileInfoLine(const DirEntry& entry, const std::optional<FileFacts>& facts) 
 
 }  // namespace
 
-std::optional<Path> ChooseFile(const Path& proposal) {
+std::optional<Path> ChooseFile(ScreenContext& screen, const Path& proposal) {
     FileBrowser browser(proposal);
     Text name;
-    ListWindow window({.width = 42, .height = 15}, "Выбор  файла"_cp);
+    ListWindow window(screen, {.width = 42, .height = 15}, "Выбор  файла"_cp);
     window.AddStringFields({&name}, {.column = 6, .width = 31}, kLongestPath);
     window.WriteFormText("\r\n  "_cp + StringField(" Имя "_cp) + "\n\n\r  "_cp);
     window.SetupListWindow(
@@ -41,7 +41,7 @@ std::optional<Path> ChooseFile(const Path& proposal) {
             const Text line =
                 entry ? FileInfoLine(browser.Entries()[*entry], FactsOf(browser.EntryPath(*entry)))
                       : Text();
-            WriteAt(TheScreen(), window.ToScreen(kInfoLine), FitToWidth(line, kInfoWidth));
+            WriteAt(screen, window.ToScreen(kInfoLine), FitToWidth(line, kInfoWidth));
         });
     for (int item = kNameField;;) {
         name = browser.NameText();

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "platform/paths.h"
+#include "platform/screen_context.h"
 
 namespace v2k {
 
 /// Opens in the name field, on a file or a pattern such as "*.prf", so that Enter takes a file at
 /// once. The result is a full path; the file need not exist.
-std::optional<Path> ChooseFile(const Path& proposal);
+std::optional<Path> ChooseFile(ScreenContext& screen, const Path& proposal);
 
 }  // namespace v2k

@@ -4,16 +4,20 @@
 
 namespace v2k {
 
-void EnterGraphicsMode(VideoMode mode) {
-    if (!InGraphicsMode()) SetVideoMode(TheScreen(), mode);
+void EnterGraphicsMode(ScreenContext& screen, VideoMode mode) {
+    if (!InGraphicsMode(screen)) SetVideoMode(screen, mode);
 }
 
-void LeaveGraphicsMode() {
-    if (InGraphicsMode()) SetVideoMode(TheScreen(), VideoMode::Cells);
+void LeaveGraphicsMode(ScreenContext& screen) {
+    if (InGraphicsMode(screen)) SetVideoMode(screen, VideoMode::Cells);
 }
 
-bool InGraphicsMode() { return CurrentVideoMode(TheScreen()) != VideoMode::Cells; }
+bool InGraphicsMode(const ScreenContext& screen) {
+    return CurrentVideoMode(screen) != VideoMode::Cells;
+}
 
-void ClearScreen() { InGraphicsMode() ? ClearDevice(TheScreen()) : ClearWindow(TheScreen()); }
+void ClearScreen(ScreenContext& screen) {
+    InGraphicsMode(screen) ? ClearDevice(screen) : ClearWindow(screen);
+}
 
 }  // namespace v2k

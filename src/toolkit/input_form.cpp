@@ -135,11 +135,11 @@ InputEvent InputForm::EditFieldText(LineEditor& editor) {
         if (LeavesField(event)) {
             const auto complaint = field.Validate();
             if (!complaint) return event;
-            message.emplace(StatusLineText{.text = Blanks(9) + *complaint});
+            message.emplace(Screen(), StatusLineText{.text = Blanks(9) + *complaint});
         } else if (event.key.IsPrintable() && field.Accepts(event.key.Character())) {
             editor.Type(event.key.Character());
         } else {
-            message.emplace(StatusLineText{.text = "     Клавиша не используется"_cp});
+            message.emplace(Screen(), StatusLineText{.text = "     Клавиша не используется"_cp});
         }
     }
 }

@@ -28,7 +28,8 @@ public:
     /// A check box's flag, or the number, from 1, of a group's marked button.
     using ChoiceVariable = std::variant<bool*, int*>;
 
-    explicit InputForm(const WindowDef& def, TextView title = {}, const FormStyle& style = {});
+    InputForm(ScreenContext& screen, const WindowDef& def, TextView title = {},
+              const FormStyle& style = {});
 
     void AddIntegerFields(const std::vector<int*>& variables, FieldLayout layout,
                           IntegerRange range);

@@ -17,8 +17,9 @@ bool IsFieldMark(char mark) {
 
 }  // namespace
 
-InputForm::InputForm(const WindowDef& def, TextView title, const FormStyle& style)
-    : DialogWindow(def.WithDefaultColors(kFormColors), title), style_(style) {
+InputForm::InputForm(ScreenContext& screen, const WindowDef& def, TextView title,
+                     const FormStyle& style)
+    : DialogWindow(screen, def.WithDefaultColors(kFormColors), title), style_(style) {
     if (style.walksInOrderWritten) Items().WalkInOrderAdded();
 }
 

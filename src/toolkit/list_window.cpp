@@ -5,8 +5,8 @@
 
 namespace v2k {
 
-ListWindow::ListWindow(const WindowDef& def, TextView title)
-    : InputForm(def.WithDefaultColors({.scrollBar = Colors(kLightGray, kBlue)}), title) {}
+ListWindow::ListWindow(ScreenContext& screen, const WindowDef& def, TextView title)
+    : InputForm(screen, def.WithDefaultColors({.scrollBar = Colors(kLightGray, kBlue)}), title) {}
 
 void ListWindow::SetupListWindow(ListGrid grid, RowFormatter format, InfoLineProc info) {
     grid_ = grid;

@@ -23,7 +23,7 @@ using InfoLineProc = std::function<void(std::optional<int> record)>;
 
 class ListWindow : public InputForm {
 public:
-    explicit ListWindow(const WindowDef& def, TextView title = {});
+    ListWindow(ScreenContext& screen, const WindowDef& def, TextView title = {});
 
     /// Once, after the form's own text, with the cursor on the first cell. `info` hears of every
     /// move.

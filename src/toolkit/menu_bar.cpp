@@ -25,8 +25,8 @@ int Widest(const std::vector<MenuNode>& items, Text MenuNode::*part) {
     return static_cast<int>(width);
 }
 
-InputEvent ReadMenuEvent(DialogWindow& dialog, const MenuNode& node) {
-    ShowStatusText(node.help);
+InputEvent ReadMenuEvent(ScreenContext& screen, DialogWindow& dialog, const MenuNode& node) {
+    ShowStatusText(screen, node.help);
     return dialog.ReadItemEvent();
 }
 
@@ -37,14 +37,15 @@ InputEvent Closing(const DialogWindow& dialog) {
 
 }  // namespace
 
-MenuBar::MenuBar(std::vector<MenuNode> items) : items_(std::move(items)) {
+MenuBar::MenuBar(ScreenContext& screen, std::vector<MenuNode> items)
+    : screen_(screen), items_(std::move(items)) {
     int count = 0;
     NumberItems(items_, count);
 }
 
 int MenuBar::RunMainMenu() {
     result_ = kCancelled;
-    DialogWindow bar({.x = 1, .y = 1, .width = 78, .height = 1, .frame = Frame::None});
+    DialogWindow bar(screen_, {.x = 1, .y = 1, .width = 78, .height = 1, .frame = Frame::None});
     for (MenuNode& node : items_) {
         const Text label = node.keyLabel.empty() ? Text() : node.keyLabel + ' ';
         bar.AddDialogItem(
@@ -56,9 +57,9 @@ int MenuBar::RunMainMenu() {
 }
 
 InputEvent MenuBar::HandleBarItem(DialogWindow& bar, MenuNode& node, const InputEvent& arrival) {
-    if (node.children.empty()) return ChooseMenuLeaf(bar, ReadMenuEvent(bar, node));
+    if (node.children.empty()) return ChooseMenuLeaf(bar, ReadMenuEvent(screen_, bar, node));
     if (arrival.kind != EventKind::OnItem) {
-        const InputEvent event = ReadMenuEvent(bar, node);
+        const InputEvent event = ReadMenuEvent(screen_, bar, node);
         if (!event.Is(key::Down) && !event.Is(key::Enter)) return event;
     }
     openBarItem_ = bar.CurrentItem().Cells();
@@ -76,7 +77,7 @@ InputEvent MenuBar::HandleBarItem(DialogWindow& bar, MenuNode& node, const Input
 }
 
 InputEvent MenuBar::HandleBoxItem(DialogWindow& box, MenuNode& node) {
-    const InputEvent event = ReadMenuEvent(box, node);
+    const InputEvent event = ReadMenuEvent(screen_, box, node);
     if (LeavesBoxes(event)) {
         handedToBar_ = event;
         return Closing(box);
@@ -108,15 +109,15 @@ void MenuBar::RunPullDown(const DialogWindow& parent, MenuNode& node) {
     const int titles = Widest(node.children, &MenuNode::title) + (labels > 0 ? 1 : 0);
     const int count = static_cast<int>(node.children.size());
     const Point at = parent.ToScreen(parent.CurrentItem().at) + Point{1, 2};
-    DialogWindow box({.x = std::min(at.x, 77 - titles - labels),
-                      .y = std::min(at.y, 22 - count),
-                      .width = titles + labels + 2,
-                      .height = count,
-                      .frame = Frame::Plain,
-                      .colors = {.frame = Colors(kBlack, kCyan)}});
+    DialogWindow box(screen_, {.x = std::min(at.x, 77 - titles - labels),
+                               .y = std::min(at.y, 22 - count),
+                               .width = titles + labels + 2,
+                               .height = count,
+                               .frame = Frame::Plain,
+                               .colors = {.frame = Colors(kBlack, kCyan)}});
     int row = 0;
     for (MenuNode& child : node.children) {
-        SetCursorPos(TheScreen(), {1, ++row});
+        SetCursorPos(screen_, {1, ++row});
         box.AddDialogItem(
             child.command,
             ' ' + PadRight(child.title, titles) + PadRight(child.keyLabel, labels + 1),

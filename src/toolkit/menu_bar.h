@@ -10,7 +10,8 @@ namespace v2k {
 class MenuBar {
 public:
     /// Numbers the items. Their key labels are only shown: this bar listens for no hot key.
-    explicit MenuBar(std::vector<MenuNode> items);
+    /// The bar and its boxes open on the screen.
+    MenuBar(ScreenContext& screen, std::vector<MenuNode> items);
 
     /// The number of the chosen item, or kCancelled. The bar and each box open where they were
     /// left, unless that was by Esc.
@@ -23,6 +24,7 @@ private:
     void RunPullDown(const DialogWindow& parent, MenuNode& node);
     bool LeavesBoxes(const InputEvent& event) const;
 
+    ScreenContext& screen_;
     std::vector<MenuNode> items_;
     int lastTopItem_ = 0;
     int result_ = kCancelled;

@@ -32,63 +32,64 @@ std::optional<Hit> LabelAt(const StatusLineText& line, Point cell) {
 }
 
 /// A key that is typed meanwhile comes first.
-InputEvent KeyOnRelease(Key key) {
-    InputEvent event = PollEvent(kNever).value();
-    while (event.IsRawMouse() && !event.EndsClick()) event = PollEvent(kNever).value();
+InputEvent KeyOnRelease(ScreenContext& screen, Key key) {
+    InputEvent event = PollEvent(screen, kNever).value();
+    while (event.IsRawMouse() && !event.EndsClick()) event = PollEvent(screen, kNever).value();
     return event.EndsClick() ? InputEvent::Of(key) : event;
 }
 
 }  // namespace
 
-StatusLine::StatusLine(StatusLineText content)
-    : content_(std::move(content)), below_(TheToolkit().statusLine) {
+StatusLine::StatusLine(ScreenContext& screen, StatusLineText content)
+    : screen_(screen), content_(std::move(content)), below_(TheToolkit().statusLine) {
     TheToolkit().statusLine = &content_;
-    DrawStatusLine();
+    DrawStatusLine(screen_);
 }
 
 StatusLine::~StatusLine() {
     TheToolkit().statusLine = below_;
-    DrawStatusLine();
+    DrawStatusLine(screen_);
 }
 
-void DrawStatusLine() {
+void DrawStatusLine(ScreenContext& screen) {
     ToolkitState& toolkit = TheToolkit();
-    ShowStatusText({});
+    ShowStatusText(screen, {});
     // A graph covers a line that was drawn in text mode, labels and all.
-    toolkit.statusLineInGraphics = InGraphicsMode();
+    toolkit.statusLineInGraphics = InGraphicsMode(screen);
     if (toolkit.statusLine == nullptr) return;
     const StatusLineText& line = *toolkit.statusLine;
     Point at = kRow.TopLeft();
     for (const StatusLabel& label : line.labels) {
-        WriteAt(TheScreen(), at, ' ' + label.label, kLabel);
+        WriteAt(screen, at, ' ' + label.label, kLabel);
         at.x += WidthOf(label);
     }
     if (!line.labels.empty()) --at.x;
-    WriteAt(TheScreen(), at, line.text, kPlain);
+    WriteAt(screen, at, line.text, kPlain);
 }
 
-void ShowStatusText(TextView text) {
-    WriteAt(TheScreen(), kRow.TopLeft(), PadRight(text, kColumns), kPlain);
+void ShowStatusText(ScreenContext& screen, TextView text) {
+    WriteAt(screen, kRow.TopLeft(), PadRight(text, kColumns), kPlain);
 }
 
-bool IsOnStatusLine(const InputEvent& event) {
+bool IsOnStatusLine(const ScreenContext& screen, const InputEvent& event) {
     const ToolkitState& toolkit = TheToolkit();
     return event.IsRawMouse() && kRow.Contains(event.cell) && toolkit.statusLine != nullptr &&
-           toolkit.statusLineInGraphics == InGraphicsMode();
+           toolkit.statusLineInGraphics == InGraphicsMode(screen);
 }
 
-InputEvent HandleStatusLineMouse(const InputEvent& event) {
+InputEvent HandleStatusLineMouse(ScreenContext& screen, const InputEvent& event) {
     const auto hit = LabelAt(*TheToolkit().statusLine, event.cell);
     if (hit && event.EndsClick()) {
         ForgetPress();
         return InputEvent::Of(hit->key);
     }
-    const SavedRect unlit = SaveScreenRect(TheScreen(), kRow);
-    if (hit) FillAttribute(TheScreen(), hit->cells.TopLeft(), hit->cells.width, kPressedLabel);
+    const SavedRect unlit = SaveScreenRect(screen, kRow);
+    if (hit) FillAttribute(screen, hit->cells.TopLeft(), hit->cells.width, kPressedLabel);
     const bool grabs =
         hit && event.kind == EventKind::Pressed && CurrentMouseManner() == MouseManner::Immediate;
-    const InputEvent next = grabs ? KeyOnRelease(hit->key) : PollEvent(kNever).value();
-    RestoreScreenRect(TheScreen(), unlit, kRow.TopLeft());
+    const InputEvent next =
+        grabs ? KeyOnRelease(screen, hit->key) : PollEvent(screen, kNever).value();
+    RestoreScreenRect(screen, unlit, kRow.TopLeft());
     return next;
 }
 

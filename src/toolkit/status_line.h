@@ -22,26 +22,27 @@ struct StatusLineText {
 /// Shown for its lifetime, over the status line that was there before.
 class StatusLine {
 public:
-    explicit StatusLine(StatusLineText content);
+    StatusLine(ScreenContext& screen, StatusLineText content);
     StatusLine(const StatusLine&) = delete;
     StatusLine& operator=(const StatusLine&) = delete;
     ~StatusLine();
 
 private:
+    ScreenContext& screen_;
     StatusLineText content_;
     const StatusLineText* below_;
 };
 
 /// Draws the current status line again, or a blank row when there is none.
-void DrawStatusLine();
+void DrawStatusLine(ScreenContext& screen);
 
 /// Covers the row until it is next drawn.
-void ShowStatusText(TextView text);
+void ShowStatusText(ScreenContext& screen, TextView text);
 
-bool IsOnStatusLine(const InputEvent& event);
+bool IsOnStatusLine(const ScreenContext& screen, const InputEvent& event);
 
 /// For an event on the status line: the key of the label that it clicks, or else the next event,
 /// with the label lit meanwhile.
-InputEvent HandleStatusLineMouse(const InputEvent& event);
+InputEvent HandleStatusLineMouse(ScreenContext& screen, const InputEvent& event);
 
 }  // namespace v2k

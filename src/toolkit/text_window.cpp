@@ -35,8 +35,8 @@ void DrawFrame(ScreenContext& screen, Rect outline, TextView pieces, Attribute c
 Rect CloseBoxOf(Rect interior) { return {interior.x + 1, interior.y - 1, kCloseBox.size(), 1}; }
 
 /// Where the pointer may go, in pixels, without taking the frame that it holds off the screen.
-Rect DragRange(Rect outline, Point grip) {
-    const Size cell = CellSize(CurrentVideoMode(TheScreen()));
+Rect DragRange(const ScreenContext& screen, Rect outline, Point grip) {
+    const Size cell = CellSize(CurrentVideoMode(screen));
     return {(grip.x - outline.x) * cell.width, 0, (kColumns - outline.width) * cell.width + 1,
             (kRows - outline.height) * cell.height + 1};
 }
@@ -57,8 +57,8 @@ WindowDef WindowDef::WithDefaultColors(const WindowColors& defaults) const {
     return {x, y, width, height, frame, colors.Or(defaults)};
 }
 
-TextWindow::TextWindow(const WindowDef& def, TextView title)
-    : screen_(TheScreen()),
+TextWindow::TextWindow(ScreenContext& screen, const WindowDef& def, TextView title)
+    : screen_(screen),
       outerCursor_(screen_),
       outerWindow_(screen_),
       outerColor_(screen_),
@@ -85,7 +85,7 @@ TextWindow::~TextWindow() {
 /// what it has saved of the bottom row may belong to another status line.
 void TextWindow::Uncover() const {
     RestoreScreenRect(screen_, covered_, Outline().TopLeft());
-    if (dragged_ && Outline().Bottom() == kRows) DrawStatusLine();
+    if (dragged_ && Outline().Bottom() == kRows) DrawStatusLine(screen_);
 }
 
 void TextWindow::PaintWindowFrame(bool active) const {
@@ -122,7 +122,7 @@ TextView TextWindow::WriteWindowText(ScreenContext& screen, TextView text) {
 }
 
 InputEvent TextWindow::ReadWindowEvent() {
-    const InputEvent event = WaitEvent();
+    const InputEvent event = WaitEvent(screen_);
     if (!event.IsRawMouse()) return event;
     if (!interior_.Grown(1).Contains(event.cell)) return event.TurnedInto(EventKind::Outside);
     // A button that went down elsewhere and merely passes over the frame does not grab it.
@@ -136,7 +136,7 @@ InputEvent TextWindow::PressCloseBox(InputEvent event) const {
     const SavedRect unpressed = SaveScreenRect(screen_, box);
     WriteAt(screen_, {box.x + 1, box.y}, "☼"_cp);
     do {
-        event = WaitEvent();
+        event = WaitEvent(screen_);
     } while (event.IsRawMouse() && !event.EndsClick() && box.Contains(event.cell));
     RestoreScreenRect(screen_, unpressed, box.TopLeft());
     if (event.kind == EventKind::Key) return event;
@@ -145,10 +145,11 @@ InputEvent TextWindow::PressCloseBox(InputEvent event) const {
 
 InputEvent TextWindow::Drag(Point grip) {
     const PushedCursorShape shape(screen_, CursorShape::Hidden);
-    const PushedMouseRange range(screen_, DragRange(Outline(), grip));
+    const PushedMouseRange range(screen_, DragRange(screen_, Outline(), grip));
     PaintWindowFrame(false);
-    InputEvent event = WaitEvent();
-    for (; event.kind == EventKind::Moved || event.kind == EventKind::Held; event = WaitEvent()) {
+    InputEvent event = WaitEvent(screen_);
+    for (; event.kind == EventKind::Moved || event.kind == EventKind::Held;
+         event = WaitEvent(screen_)) {
         MoveBy(event.cell - grip);
         grip = event.cell;
     }

@@ -42,7 +42,7 @@ struct WindowDef {
 
 class TextWindow {
 public:
-    explicit TextWindow(const WindowDef& def, TextView title = {});
+    TextWindow(ScreenContext& screen, const WindowDef& def, TextView title = {});
     TextWindow(const TextWindow&) = delete;
     TextWindow& operator=(const TextWindow&) = delete;
     virtual ~TextWindow();

@@ -5,14 +5,14 @@
 
 namespace v2k {
 
-InputEvent WaitEvent();
+InputEvent WaitEvent(ScreenContext& screen);
 
 inline constexpr std::uint8_t kNoKey = 255;
 
 /// The next event as one number: Key::Code(), or kNoKey for the mouse.
-std::uint8_t WaitKey();
+std::uint8_t WaitKey(ScreenContext& screen);
 
 /// For "press any key": one key or one whole click. The result is empty for a click.
-std::optional<Key> WaitAnyKey();
+std::optional<Key> WaitAnyKey(ScreenContext& screen);
 
 }  // namespace v2k

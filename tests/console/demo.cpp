@@ -14,55 +14,55 @@
 namespace v2k {
 namespace {
 
-void ShowText() {
-    SetVideoMode(TheScreen(), VideoMode::Cells);
-    FillCells(TheScreen(), kWholeScreen, {' ', Colors(kWhite, kBlue)});
-    WriteAt(TheScreen(), {3, 2}, "╔═ Проверка консоли ═╗ ─╨─╥─╫─ ≈"_cp);
+void ShowText(ScreenContext& screen) {
+    SetVideoMode(screen, VideoMode::Cells);
+    FillCells(screen, kWholeScreen, {' ', Colors(kWhite, kBlue)});
+    WriteAt(screen, {3, 2}, "╔═ Проверка консоли ═╗ ─╨─╥─╫─ ≈"_cp);
     for (int color = 0; color < 16; ++color) {
-        WriteAt(TheScreen(), {1 + 5 * color, 4}, " Яя  "_cp, color << 4 | (15 - color));
+        WriteAt(screen, {1 + 5 * color, 4}, " Яя  "_cp, color << 4 | (15 - color));
     }
-    WriteAt(TheScreen(), {kColumns - 3, kRows}, "угол"_cp);
-    LoadJunctionGlyphs(TheScreen());
-    SetScreenCursor(TheScreen(), {1, 6});
-    SetTextAttr(TheScreen(), Colors(kYellow, kBlue));
+    WriteAt(screen, {kColumns - 3, kRows}, "угол"_cp);
+    LoadJunctionGlyphs(screen);
+    SetScreenCursor(screen, {1, 6});
+    SetTextAttr(screen, Colors(kYellow, kBlue));
 }
 
 /// A step response over a grid.
-void DrawChart(Rect box) {
-    Line(TheScreen(), {box.x, box.y}, {box.x, box.Bottom()});
-    Line(TheScreen(), {box.x, box.Bottom()}, {box.Right(), box.Bottom()});
-    OutTextXY(TheScreen(), {box.x - 36, box.y}, "h(t)"_cp);
-    SetLineStyle(TheScreen(), LineStyle::Dotted);
+void DrawChart(ScreenContext& screen, Rect box) {
+    Line(screen, {box.x, box.y}, {box.x, box.Bottom()});
+    Line(screen, {box.x, box.Bottom()}, {box.Right(), box.Bottom()});
+    OutTextXY(screen, {box.x - 36, box.y}, "h(t)"_cp);
+    SetLineStyle(screen, LineStyle::Dotted);
     for (int i = 1; i < 6; ++i) {
         const Point tick = {box.x + box.width * i / 6, box.Bottom() - box.height * i / 6};
-        Line(TheScreen(), {tick.x, box.y}, {tick.x, box.Bottom()});
-        Line(TheScreen(), {box.x, tick.y}, {box.Right(), tick.y});
-        OutTextXY(TheScreen(), {tick.x - 10, box.Bottom() + 2}, "0.0"_cp + IntegerText(i));
-        OutTextXY(TheScreen(), {box.x - 22, tick.y - 2}, IntegerText(100 * i));
+        Line(screen, {tick.x, box.y}, {tick.x, box.Bottom()});
+        Line(screen, {box.x, tick.y}, {box.Right(), tick.y});
+        OutTextXY(screen, {tick.x - 10, box.Bottom() + 2}, "0.0"_cp + IntegerText(i));
+        OutTextXY(screen, {box.x - 22, tick.y - 2}, IntegerText(100 * i));
     }
-    SetLineStyle(TheScreen(), LineStyle::Solid, Thickness::Thick);
+    SetLineStyle(screen, LineStyle::Solid, Thickness::Thick);
     Point last = {box.x, box.Bottom()};
     for (int t = 0; t < box.width; ++t) {
         const double h = 1 - std::exp(-t / 150.0) * std::cos(t / 30.0);
         const Point next = {box.x + t, box.Bottom() - static_cast<int>(h * box.height * 0.6)};
-        Line(TheScreen(), std::exchange(last, next), next);
+        Line(screen, std::exchange(last, next), next);
     }
 }
 
-void ShowGraph() {
-    SetVideoMode(TheScreen(), VideoMode::Vga640x480);
-    DrawChart({50, 40, 580, 420});
+void ShowGraph(ScreenContext& screen) {
+    SetVideoMode(screen, VideoMode::Vga640x480);
+    DrawChart(screen, {50, 40, 580, 420});
     ShowMouse();
 }
 
-void ShowGraphAmongText() {
-    SetVideoMode(TheScreen(), VideoMode::Cga640x200);
-    WriteLine(TheScreen(), "1.5 s^2 + 2 s + 10 = 0\r\n-0.67+-j2.49"_cp);
-    DrawChart({200, 20, 430, 150});
-    WriteAt(TheScreen(), {1, 24}, " Ф2-Изменить данные  Ф5-Печать корней  Ф10-Выход "_cp);
+void ShowGraphAmongText(ScreenContext& screen) {
+    SetVideoMode(screen, VideoMode::Cga640x200);
+    WriteLine(screen, "1.5 s^2 + 2 s + 10 = 0\r\n-0.67+-j2.49"_cp);
+    DrawChart(screen, {200, 20, 430, 150});
+    WriteAt(screen, {1, 24}, " Ф2-Изменить данные  Ф5-Печать корней  Ф10-Выход "_cp);
 }
 
-void PrintPage() {
+void PrintPage(ScreenContext& screen) {
     Printer printer([] { return false; });
     for (const PrintMode mode : {PrintMode::Condensed, PrintMode::Emphasised, PrintMode::Normal}) {
         printer.settings.mode = mode;
@@ -70,7 +70,7 @@ void PrintPage() {
         printer.PrintText("┌──────────┐ Постоянная времени Tmu = 0.0125\r\n└──────────┘"_cp);
     }
     printer.PrintText(kNewLine);
-    if (CurrentVideoMode(TheScreen()) != VideoMode::Cells) printer.PrintGraphicsRegion(TheScreen());
+    if (CurrentVideoMode(screen) != VideoMode::Cells) printer.PrintGraphicsRegion(screen);
 }
 
 Text Describe(const Input& input) {
@@ -83,27 +83,27 @@ Text Describe(const Input& input) {
     return (input.key->IsExtended() ? "<s"_cp : "<"_cp) + IntegerText(input.key->Code()) + '>';
 }
 
-void Obey(Key key) {
-    if (key == key::F2) ShowGraph();
-    if (key == key::F3) ShowGraphAmongText();
-    if (key == key::F4) ShowText();
-    if (key == key::F5) PrintPage();
-    if (key == key::F6 && ExecuteProgram(ProgramDirectory() / "console_demo", {})) ShowText();
-    if (key == key::Right) SetMousePos(TheScreen(), ReadMouseState().position + Point{16, 0});
+void Obey(ScreenContext& screen, Key key) {
+    if (key == key::F2) ShowGraph(screen);
+    if (key == key::F3) ShowGraphAmongText(screen);
+    if (key == key::F4) ShowText(screen);
+    if (key == key::F5) PrintPage(screen);
+    if (key == key::F6 && ExecuteProgram(ProgramDirectory() / "console_demo", {})) ShowText(screen);
+    if (key == key::Right) SetMousePos(screen, ReadMouseState().position + Point{16, 0});
 }
 
 /// What it got is written on the screen, and at the end to the standard output.
-int DemoMain(const Arguments& /*arguments*/) {
-    ShowText();
+int DemoMain(ScreenContext& screen, const Arguments& /*unused*/) {
+    ShowText(screen);
     Text log;
-    for (Input input; (input = ReadInput().value()).key != key::F10;) {
+    for (Input input; (input = ReadInput(screen).value()).key != key::F10;) {
         log += Describe(input);
-        if (CurrentVideoMode(TheScreen()) == VideoMode::Cells) {
-            Write(TheScreen(), Describe(input));
+        if (CurrentVideoMode(screen) == VideoMode::Cells) {
+            Write(screen, Describe(input));
         } else {
-            WriteAt(TheScreen(), {60, 1}, PadRight(Describe(input), 12));
+            WriteAt(screen, {60, 1}, PadRight(Describe(input), 12));
         }
-        if (input.key) Obey(*input.key);
+        if (input.key) Obey(screen, *input.key);
     }
     ReportLine("Получено: " + ToUtf8(log));
     return 0;

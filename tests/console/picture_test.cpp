@@ -15,11 +15,11 @@ using testing::Not;
 
 constexpr Size kSmallest = {kColumns, kRows};
 
-Frame Drawn(VideoMode mode, const std::function<void()>& draw) {
-    const test::Running program([&] {
-        SetVideoMode(TheScreen(), mode);
-        draw();
-        return ReadKey().Code();
+Frame Drawn(VideoMode mode, const std::function<void(ScreenContext& screen)>& draw) {
+    const test::Running program([&](ScreenContext& screen) {
+        SetVideoMode(screen, mode);
+        draw(screen);
+        return ReadKey(screen).Code();
     });
     return CaptureFrame(program.State());
 }
@@ -33,13 +33,13 @@ std::string Picture(const Tiles& tiles, Rect area) {
 }
 
 TEST(TerminalPicture, AGridGivesWayToCurvesAndPoints) {
-    const Frame frame = Drawn(VideoMode::Cga640x200, [] {
-        SetLineStyle(TheScreen(), LineStyle::Dotted);
-        Line(TheScreen(), {0, 0}, {39, 0});
-        Line(TheScreen(), {0, 0}, {0, 23});
-        SetLineStyle(TheScreen(), LineStyle::Solid);
-        Line(TheScreen(), {8, 6}, {23, 6});
-        OutTextXY(TheScreen(), {17, 11}, "."_cp);  // The pixels from (20, 16) to (21, 17).
+    const Frame frame = Drawn(VideoMode::Cga640x200, [](ScreenContext& screen) {
+        SetLineStyle(screen, LineStyle::Dotted);
+        Line(screen, {0, 0}, {39, 0});
+        Line(screen, {0, 0}, {0, 23});
+        SetLineStyle(screen, LineStyle::Solid);
+        Line(screen, {8, 6}, {23, 6});
+        OutTextXY(screen, {17, 11}, "."_cp);  // The pixels from (20, 16) to (21, 17).
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     EXPECT_EQ(Picture(tiles, {0, 0, 6, 3}), "⠁⣀⣀⠁⠁ \n⠁     \n⠁ ⠈   \n");
@@ -48,11 +48,11 @@ TEST(TerminalPicture, AGridGivesWayToCurvesAndPoints) {
 }
 
 TEST(TerminalPicture, AFilledAreaIsTheBackgroundOfWhatIsDrawnOnIt) {
-    const Frame frame = Drawn(VideoMode::Vga640x480, [] {
-        SetColor(TheScreen(), kBlue);
-        for (int y = 0; y < 100; ++y) Line(TheScreen(), {0, y}, {100, y});
-        SetColor(TheScreen(), kYellow);
-        Line(TheScreen(), {16, 0}, {16, 99});
+    const Frame frame = Drawn(VideoMode::Vga640x480, [](ScreenContext& screen) {
+        SetColor(screen, kBlue);
+        for (int y = 0; y < 100; ++y) Line(screen, {0, y}, {100, y});
+        SetColor(screen, kYellow);
+        Line(screen, {16, 0}, {16, 99});
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     EXPECT_EQ(Picture(tiles, {1, 1, 3, 1}), " ⡇ \n");
@@ -60,14 +60,14 @@ TEST(TerminalPicture, AFilledAreaIsTheBackgroundOfWhatIsDrawnOnIt) {
 }
 
 TEST(TerminalPicture, LabelsStayWholeAndApartOrAreLeftOut) {
-    const Frame frame = Drawn(VideoMode::Vga640x480, [] {
+    const Frame frame = Drawn(VideoMode::Vga640x480, [](ScreenContext& screen) {
         for (const auto& [x, text] :
              {std::pair{0, "0.125"_cp}, {40, "0.25"_cp}, {48, "375"_cp}, {56, "99"_cp}}) {
-            OutTextXY(TheScreen(), {x, 0}, text);
+            OutTextXY(screen, {x, 0}, text);
         }
         for (int line = 0; line < 3; ++line)
-            OutTextXY(TheScreen(), {0, 40 + 9 * line}, Text(3, 'a' + line));
-        OutTextXY(TheScreen(), {620, 476}, "-1234.5"_cp);
+            OutTextXY(screen, {0, 40 + 9 * line}, Text(3, 'a' + line));
+        OutTextXY(screen, {620, 476}, "-1234.5"_cp);
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     EXPECT_EQ(Picture(tiles, {0, 0, 12, 5}),
@@ -80,23 +80,23 @@ TEST(TerminalPicture, LabelsStayWholeAndApartOrAreLeftOut) {
 }
 
 TEST(TerminalPicture, ANumberUnderAnAxisHidesNoPointOnIt) {
-    const Frame frame = Drawn(VideoMode::Vga640x480, [] {
-        Line(TheScreen(), {0, 1}, {47, 1});
-        Circle(TheScreen(), {20, 4}, 2);
-        OutTextXY(TheScreen(), {8, 7}, "-10"_cp);
+    const Frame frame = Drawn(VideoMode::Vga640x480, [](ScreenContext& screen) {
+        Line(screen, {0, 1}, {47, 1});
+        Circle(screen, {20, 4}, 2);
+        OutTextXY(screen, {8, 7}, "-10"_cp);
     });
     EXPECT_EQ(Picture(LayOutFrame(frame, kSmallest), {0, 0, 6, 2}), "⠉⠉⠛⠉⠉⠉\n -10  \n");
 }
 
 TEST(TerminalPicture, ALabelThatMustMoveJoinsNoLineOfText) {
     // Each text is drawn into the terminal row that its comment names.
-    const Frame frame = Drawn(VideoMode::Vga640x480, [] {
-        Line(TheScreen(), {0, 200}, {639, 200});                     // 10
-        OutTextXY(TheScreen(), {320, 198}, "16.20"_cp);              // 10, columns 40-44
-        OutTextXY(TheScreen(), {160, 219}, "Основное условие"_cp);   // 11, columns 20-35
-        OutTextXY(TheScreen(), {240, 236}, "Q - другой график"_cp);  // 12, columns 30-46
-        OutTextXY(TheScreen(), {304, 236}, "gone"_cp);               // 12, where it cannot stay
-        OutTextXY(TheScreen(), {360, 250}, "V - выход"_cp);          // 13, columns 45-53
+    const Frame frame = Drawn(VideoMode::Vga640x480, [](ScreenContext& screen) {
+        Line(screen, {0, 200}, {639, 200});                     // 10
+        OutTextXY(screen, {320, 198}, "16.20"_cp);              // 10, columns 40-44
+        OutTextXY(screen, {160, 219}, "Основное условие"_cp);   // 11, columns 20-35
+        OutTextXY(screen, {240, 236}, "Q - другой график"_cp);  // 12, columns 30-46
+        OutTextXY(screen, {304, 236}, "gone"_cp);               // 12, where it cannot stay
+        OutTextXY(screen, {360, 250}, "V - выход"_cp);          // 13, columns 45-53
     });
     const Tiles tiles = LayOutFrame(frame, kSmallest);
     const auto row = [&](int y) { return Picture(tiles, {0, y, 80, 1}); };
@@ -106,11 +106,11 @@ TEST(TerminalPicture, ALabelThatMustMoveJoinsNoLineOfText) {
 }
 
 TEST(TerminalPicture, CellTextOnAGraphStaysContiguousAtAnySize) {
-    const Frame frame = Drawn(VideoMode::Cga640x200, [] {
-        OutTextXY(TheScreen(), {330, 88}, "77"_cp);
-        WriteAt(TheScreen(), {1, 24}, "Ф2-Изменить данные   Ф10-Выход"_cp);
-        WriteAt(TheScreen(), {41, 11}, "╔════╗"_cp);
-        WriteAt(TheScreen(), {41, 12}, "║ Да ║"_cp);
+    const Frame frame = Drawn(VideoMode::Cga640x200, [](ScreenContext& screen) {
+        OutTextXY(screen, {330, 88}, "77"_cp);
+        WriteAt(screen, {1, 24}, "Ф2-Изменить данные   Ф10-Выход"_cp);
+        WriteAt(screen, {41, 11}, "╔════╗"_cp);
+        WriteAt(screen, {41, 12}, "║ Да ║"_cp);
     });
     for (const Size size : {kSmallest, Size{81, 26}, Size{211, 57}}) {
         const Tiles tiles = LayOutFrame(frame, size);

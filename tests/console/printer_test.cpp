@@ -173,8 +173,8 @@ TEST(Spooler, NeedsInkAndNeverOverwrites) {
 
 TEST(Spooler, TellsOfAFullDiskAndLeavesNoScrap) {
     const TempDir directory;
-    test::Running run([&] {
-        ReadKey();
+    test::Running run([&](ScreenContext& screen) {
+        ReadKey(screen);
         Spooler spooler(directory.Root());
         spooler.Print("x"_bytes);
         spooler.FinishJob();

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Point kFirstCell = {22, 9};
 
-int ReportChosenFile() {
-    kit::DirectVideoScreen screen(TheScreen());
+int ReportChosenFile(ScreenContext& cells) {
+    kit::DirectVideoScreen screen(cells);
     const auto file = kit::FrameChooseFile(screen, "*.prf");
     ReportLine(file ? file->lexically_relative(CurrentDirectory()).native() : "none");
     return 0;

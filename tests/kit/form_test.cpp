@@ -9,13 +9,13 @@ namespace {
 using namespace kit;
 
 /// Reports the variables as "mode small long flag name".
-int RunSampleForm() {
+int RunSampleForm(ScreenContext& cells) {
     int mode = 2;
     Real48 small = 0.01;
     Real48 precise = 3.14159265;
     bool flag = false;
     Text name = "abcdefghij"_cp;
-    DirectVideoScreen screen(TheScreen());
+    DirectVideoScreen screen(cells);
     FormWindow form(screen, {2, 2, 20, 6});
     form.AddRadioGroup({"P"_cp, "PID"_cp}, mode);
     form.WindowGotoXY(1, 3);
@@ -85,10 +85,10 @@ TEST(KitForm, ReturnsToAFieldThatHoldsNoNumber) {
 }
 
 TEST(KitForm, KeepsTheMarkerThatTwoFieldsShare) {
-    Running form([] {
+    Running form([](ScreenContext& cells) {
         Text left = "12345"_cp;
         Text right = "6"_cp;
-        DirectVideoScreen screen(TheScreen());
+        DirectVideoScreen screen(cells);
         FormWindow window(screen, {2, 2, 20, 2});
         window.AddInputField("Left"_cp, left, {.column = 1, .row = 1, .width = 3});
         window.AddInputField("Right"_cp, right, {.column = 1, .row = 1, .width = 3});

@@ -8,8 +8,8 @@ namespace {
 using namespace kit;
 
 /// Reports the command of each run.
-int RunSampleMenu() {
-    DirectVideoScreen screen(TheScreen());
+int RunSampleMenu(ScreenContext& cells) {
+    DirectVideoScreen screen(cells);
     screen.MoveCursor({1, 25});
     screen.PutString("bottom"_cp);
     MenuBar menu(screen, {2, 1},
@@ -67,8 +67,8 @@ TEST(KitMenu, ShowsBoxesWithKeyLabelsAndHelp) {
 }
 
 TEST(KitMenu, MovesABoxInFromTheRightEdge) {
-    Running program([] {
-        DirectVideoScreen screen(TheScreen());
+    Running program([](ScreenContext& cells) {
+        DirectVideoScreen screen(cells);
         const Text wide(50, 'x');
         return MenuBar(screen, {30, 1}, {SubMenu("A"_cp, ""_cp, {MenuItem(wide, 1, ""_cp)})}, {})
             .RunMenuBar();

@@ -23,8 +23,8 @@ TEST(KitWindow, IsCentredWhereItDoesNotFit) {
 }
 
 TEST(KitWindow, DrawsFrameTitleAndShadowAndLeavesNoTrace) {
-    Running program([] {
-        DirectVideoScreen screen(TheScreen());
+    Running program([](ScreenContext& cells) {
+        DirectVideoScreen screen(cells);
         screen.SetColors(Colors(kYellow, kBlue));
         screen.Clear();
         screen.MoveCursor({78, 3});
@@ -60,8 +60,8 @@ e│          │█
 }
 
 /// Row 3 has the items 1 and 2, row 4 the items 3, 4 and 5; they are added out of order.
-int RunSampleRing() {
-    DirectVideoScreen screen(TheScreen());
+int RunSampleRing(ScreenContext& cells) {
+    DirectVideoScreen screen(cells);
     ItemWindow window(screen, {2, 2, 40, 5}, std::nullopt);
     const std::pair<Point, int> items[] = {
         {{15, 4}, 4}, {{20, 3}, 2}, {{5, 3}, 1}, {{28, 4}, 5}, {{3, 4}, 3}};
@@ -86,8 +86,8 @@ TEST(ItemRing, MovesInReadingOrderAndKeepsItsColumn) {
 }
 
 TEST(HotKeys, TheNewestRunsAndNoneNests) {
-    Running program([] {
-        DirectVideoScreen screen(TheScreen());
+    Running program([](ScreenContext& cells) {
+        DirectVideoScreen screen(cells);
         screen.RegisterHotKey(F2, [] { ReportLine("old"); });
         screen.RegisterHotKey(F2,
                               [&] { ReportLine(screen.GetKeyDispatched() == F2 ? "new" : "?"); });
@@ -101,8 +101,8 @@ TEST(HotKeys, TheNewestRunsAndNoneNests) {
 }
 
 TEST(ColumnList, NeverCoversOrCutsALine) {
-    Running program([] {
-        DirectVideoScreen screen(TheScreen());
+    Running program([](ScreenContext& cells) {
+        DirectVideoScreen screen(cells);
         ColumnList list(screen, "head"_cp, 25);
         list.PutListLine(Text(26, 'w'));
         for (int line = 2; line <= 47; ++line) list.PutListLine(IntegerText(line));
@@ -117,8 +117,8 @@ TEST(ColumnList, NeverCoversOrCutsALine) {
 }
 
 TEST(RetryBox, AnswersWithTheHighlightedButton) {
-    const auto ask = [] {
-        DirectVideoScreen screen(TheScreen());
+    const auto ask = [](ScreenContext& cells) {
+        DirectVideoScreen screen(cells);
         return AskToRetryPrinting(screen) ? 1 : 0;
     };
     Running retried(ask);

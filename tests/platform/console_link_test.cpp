@@ -60,7 +60,7 @@ TEST(ConsoleLink, AProgramOnAnotherBuildsConsoleSaysSoAndEnds) {
     bool ran = false;
     testing::internal::CaptureStderr();
     std::array<char*, 1> argv = {nullptr};
-    const int code = RunMain(0, argv.data(), [&](const Arguments&) {
+    const int code = RunMain(0, argv.data(), [&](ScreenContext&, const Arguments&) {
         ran = true;
         return 0;
     });

@@ -51,8 +51,8 @@ TEST(Files, OnlyPlainFilesAreReadOrReplaced) {
 TEST(Files, AFullDiskLeavesTheOldFileWhole) {
     const TempDir dir;
     dir.Put("data", "old"_bytes);
-    Running writer([&] {
-        ReadKey();
+    Running writer([&](ScreenContext& screen) {
+        ReadKey(screen);
         return WriteFile(dir / "data", "much longer"_bytes).value();
     });
     writer.LimitFileSize(5);

@@ -7,9 +7,10 @@ namespace v2k::test {
 namespace {
 
 TEST(Input, ABurstLongerThanTheQueueArrivesWholeAndInOrder) {
-    Running reader([] {
+    Running reader([](ScreenContext& screen) {
         std::string typed;
-        for (Key key = ReadKey(); key != Enter; key = ReadKey()) typed += key.Character();
+        for (Key key = ReadKey(screen); key != Enter; key = ReadKey(screen))
+            typed += key.Character();
         ReportLine(typed);
         return 0;
     });
@@ -21,10 +22,10 @@ TEST(Input, ABurstLongerThanTheQueueArrivesWholeAndInOrder) {
 }
 
 TEST(Input, FifteenPushedKeysComeBeforeTypedOnes) {
-    Running reader([] {
-        PeekInput();
+    Running reader([](ScreenContext& screen) {
+        PeekInput(screen);
         for (char letter = 'a'; letter <= 'z'; ++letter) PushKey(letter);
-        ReportLine(ToUtf8(ReadAnsiLine(TheScreen())));
+        ReportLine(ToUtf8(ReadAnsiLine(screen)));
         return 0;
     });
     reader.Paste({'1', '2', Backspace, Enter});
@@ -32,9 +33,9 @@ TEST(Input, FifteenPushedKeysComeBeforeTypedOnes) {
 }
 
 TEST(Input, APauseEndsOnTimeOrWithAKeyThatStaysUnread) {
-    const auto pausing = [] {
+    const auto pausing = [](ScreenContext& screen) {
         Pause(10 * kTick);
-        return static_cast<int>(PollKey().value_or('-').Code());
+        return static_cast<int>(PollKey(screen).value_or('-').Code());
     };
     Running patient(pausing, {.stopAtPauses = true});
     patient.Advance(9 * kTick);

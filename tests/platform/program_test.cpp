@@ -20,11 +20,11 @@ TEST(Program, TellsHowAnotherEnded) {
     EXPECT_EQ(parent.ExitCode(), 0);
 }
 
-int WaitWithCleanUp() {
+int WaitWithCleanUp(ScreenContext& screen) {
     struct CleanUp {
         ~CleanUp() { ReportLine("убрано"); }
     } const cleanUp;
-    return ReadKey().Code();
+    return ReadKey(screen).Code();
 }
 
 TEST(Program, UnwindsWhenItsConsoleClosesOrASignalComes) {

@@ -33,9 +33,15 @@ Running::Running(const Path& program, const Launch& launch) {
     });
 }
 
-Running::Running(const std::function<int()>& body, const Launch& launch) {
-    Start(launch, [&] { _exit(RunMain(0, nullptr, [&](const Arguments&) { return body(); })); });
+Running::Running(const std::function<int(ScreenContext& screen)>& body, const Launch& launch) {
+    Start(launch, [&] {
+        _exit(RunMain(0, nullptr,
+                      [&](ScreenContext& screen, const Arguments&) { return body(screen); }));
+    });
 }
+
+Running::Running(const std::function<int()>& body, const Launch& launch)
+    : Running([&](ScreenContext&) { return body(); }, launch) {}
 
 Running::~Running() {
     try {

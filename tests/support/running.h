@@ -34,7 +34,10 @@ class Running {
 public:
     /// A built program, by its name or by a full path.
     explicit Running(const Path& program, const Launch& launch = {});
-    /// A piece of screen code, as the main function of a program of its own.
+    /// A piece of screen code, as the main function of a program of its own, on its screen.
+    explicit Running(const std::function<int(ScreenContext& screen)>& body,
+                     const Launch& launch = {});
+    /// A piece of code that has no use for the screen, as the main function of a program.
     explicit Running(const std::function<int()>& body, const Launch& launch = {});
     /// Closes the console. A program that has crashed, or fails to end, fails the test.
     ~Running();

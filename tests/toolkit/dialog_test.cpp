@@ -6,9 +6,9 @@
 namespace v2k::test {
 namespace {
 
-int AskYesNo() {
-    FillCells(TheScreen(), kWholeScreen, {'.'});
-    DialogWindow dialog({.x = 5, .y = 3, .width = 18, .height = 3}, "Вопрос"_cp);
+int AskYesNo(ScreenContext& screen) {
+    FillCells(screen, kWholeScreen, {'.'});
+    DialogWindow dialog(screen, {.x = 5, .y = 3, .width = 18, .height = 3}, "Вопрос"_cp);
     dialog.WriteDialogText("Точно?\r\n "_cp + Button(" Да "_cp) + "  "_cp + Button(" Нет "_cp));
     return dialog.RunDialog(0);
 }
@@ -29,8 +29,8 @@ TEST(Dialog, ShowsFrameButtonsAndHint) {
 }
 
 TEST(Dialog, KeysMoveByRowsAndAimAtAColumn) {
-    const auto grid = [] {
-        DialogWindow dialog({.width = 30, .height = 3});
+    const auto grid = [](ScreenContext& screen) {
+        DialogWindow dialog(screen, {.width = 30, .height = 3});
         dialog.WriteDialogText(Item("1"_cp) + ToColumn(10) + Item("2"_cp) + ToColumn(20) +
                                Item("3"_cp) + kNewLine + ToColumn(15) + Item("4"_cp) + kNewLine +
                                Item("5"_cp) + ToColumn(18) + Item("6"_cp));
@@ -67,7 +67,7 @@ TEST(Dialog, AButtonSinksUnderTheMouseAndIsChosenByTheRelease) {
 }
 
 TEST(Dialog, TheReleaseOfADoubleClickDoesNotAnswerTheNextDialog) {
-    Running dialogs([] { return AskYesNo() * 10 + AskYesNo(); });
+    Running dialogs([](ScreenContext& screen) { return AskYesNo(screen) * 10 + AskYesNo(screen); });
     dialogs.DoubleClick(dialogs.Screen().Locate("Да"));
     dialogs.Press(Esc);
     EXPECT_EQ(dialogs.ExitCode(), 10);
@@ -89,14 +89,14 @@ TEST(Window, IsDraggedWithinTheScreenAndClosedByItsBox) {
 }
 
 TEST(Window, LeavesNoScrapOfAnotherStatusLineAfterADrag) {
-    Running dialog([] {
-        const StatusLine outer({.text = Text(80, '#')});
+    Running dialog([](ScreenContext& screen) {
+        const StatusLine outer(screen, {.text = Text(80, '#')});
         {
-            DialogWindow low({.x = 5, .y = 23, .width = 18, .height = 2}, "Low"_cp);
+            DialogWindow low(screen, {.x = 5, .y = 23, .width = 18, .height = 2}, "Low"_cp);
             low.WriteDialogText(Item("1"_cp));
             low.RunDialog(1);
         }
-        return static_cast<int>(WaitKey());
+        return static_cast<int>(WaitKey(screen));
     });
     const std::string hint = dialog.Screen().Row(25);
     for (const int row : {10, 22, 10, 22}) {
@@ -110,15 +110,16 @@ TEST(Window, LeavesNoScrapOfAnotherStatusLineAfterADrag) {
 }
 
 TEST(Window, IsCentredAndInactiveUnderAnother) {
-    Running windows([] {
-        const TextWindow below({.width = 30, .height = 5}, "A"_cp);
-        Write(TheScreen(), "one"_cp);
+    Running windows([](ScreenContext& screen) {
+        const TextWindow below(screen, {.width = 30, .height = 5}, "A"_cp);
+        Write(screen, "one"_cp);
         {
-            const TextWindow above({.x = 2, .y = 2, .width = 3, .height = 1}, "Long title"_cp);
-            WaitAnyKey();
+            const TextWindow above(screen, {.x = 2, .y = 2, .width = 3, .height = 1},
+                                   "Long title"_cp);
+            WaitAnyKey(screen);
         }
-        Write(TheScreen(), " two"_cp);
-        return static_cast<int>(WaitKey());
+        Write(screen, " two"_cp);
+        return static_cast<int>(WaitKey(screen));
     });
     EXPECT_EQ(windows.Screen().Row(1), "╔Long title╗");
     EXPECT_EQ(windows.Screen().Locate("┌──"), (Point{25, 9}));

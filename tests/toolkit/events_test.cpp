@@ -9,8 +9,8 @@
 namespace v2k::test {
 namespace {
 
-int ListEventKinds() {
-    while (true) Write(TheScreen(), IntegerText(static_cast<int>(WaitEvent().kind)) + ' ');
+int ListEventKinds(ScreenContext& screen) {
+    while (true) Write(screen, IntegerText(static_cast<int>(WaitEvent(screen).kind)) + ' ');
 }
 
 TEST(ProgramContext, EachProgramStartsWithTheToolkitAndTheScreenAfresh) {
@@ -24,7 +24,7 @@ TEST(ProgramContext, EachProgramStartsWithTheToolkitAndTheScreenAfresh) {
     Drawing second;
     EXPECT_EQ(CurrentMouseManner(), MouseManner::Timed);
     EXPECT_EQ(MoveTime(), 4 * kTick);
-    EXPECT_EQ(&TheScreen(), &second.Cells());
+    EXPECT_EQ(&TheProcess().screen, &second.Cells());
     EXPECT_EQ(OutputWindow(second.Cells()), kWholeScreen);
     EXPECT_EQ(TextAttr(second.Cells()), Colors(kLightGray, kBlack));
 }
@@ -53,9 +53,9 @@ TEST(Events, NoQuickClickIsLostAndOnlyTwoOnOneCellAreDouble) {
 }
 
 TEST(Events, APressThatAnotherReaderTookIsNotHeardAgainWhenItMoves) {
-    Running events([] {
-        ReadKey();
-        return ListEventKinds();
+    Running events([](ScreenContext& screen) {
+        ReadKey(screen);
+        return ListEventKinds(screen);
     });
     events.MouseDown({5, 5});
     events.Press('k');
@@ -66,10 +66,10 @@ TEST(Events, APressThatAnotherReaderTookIsNotHeardAgainWhenItMoves) {
 }
 
 TEST(Events, AnImmediateMouseActsOnThePressAndHoldsOnToALabel) {
-    Running events([] {
+    Running events([](ScreenContext& screen) {
         SetMouseManner(MouseManner::Immediate);
-        const StatusLine line({{{Esc, "Esc"_cp}}});
-        return ListEventKinds();
+        const StatusLine line(screen, {{{Esc, "Esc"_cp}}});
+        return ListEventKinds(screen);
     });
     events.Mouse({kLeftButton, {0, 0}});
     EXPECT_EQ(events.Screen().Row(1), "130");
@@ -83,9 +83,9 @@ TEST(Events, AnImmediateMouseActsOnThePressAndHoldsOnToALabel) {
 }
 
 TEST(StatusLine, ALabelLightsUpWhilePressedAndGivesItsKeyOnce) {
-    Running program([]() -> int {
-        const StatusLine line({{{F3, "Ф3 Раз"_cp}, {Esc, "Esc"_cp}}, " Выход"_cp});
-        while (true) Write(TheScreen(), IntegerText(WaitKey()) + ' ');
+    Running program([](ScreenContext& screen) -> int {
+        const StatusLine line(screen, {{{F3, "Ф3 Раз"_cp}, {Esc, "Esc"_cp}}, " Выход"_cp});
+        while (true) Write(screen, IntegerText(WaitKey(screen)) + ' ');
     });
     EXPECT_EQ(program.Screen().Row(25), " Ф3 Раз  Esc Выход");
     EXPECT_EQ(program.Screen().ColorsOf("Esc"), 0x74);

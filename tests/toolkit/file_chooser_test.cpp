@@ -13,8 +13,8 @@ class FileChooser : public testing::Test {
 protected:
     Running Open(const Path& proposal) const {
         return Running(
-            [&] {
-                ReportLine(ChooseFile(proposal).value_or("none").string());
+            [&](ScreenContext& screen) {
+                ReportLine(ChooseFile(screen, proposal).value_or("none").string());
                 return 0;
             },
             {.directory = dir.Root(), .environment = {{"TZ", "UTC"}}});

@@ -6,13 +6,13 @@ namespace v2k::test {
 namespace {
 
 /// Reports the variables as "real count name flag kind".
-int RunSampleForm() {
+int RunSampleForm(ScreenContext& screen) {
     Real48 real = 12.3456789;
     int count = 99;
     Text name = "abcdefghijklmno"_cp;
     bool flag = false;
     int kind = 5;
-    InputForm form({.x = 2, .y = 2, .width = 24, .height = 5});
+    InputForm form(screen, {.x = 2, .y = 2, .width = 24, .height = 5});
     form.AddRealFields({&real}, {.column = 7, .width = 5});
     form.AddIntegerFields({&count}, {.column = 7, .width = 5}, {1, 10});
     form.AddStringFields({&name}, {.column = 7, .width = 10});
@@ -96,9 +96,9 @@ TEST(Form, TakesClicksOnMarksInputAreasAndPrompts) {
 
 TEST(Form, AsAMenuItEndsOnAClickButNotOnSpace) {
     for (const char* place : {"Two", "( )"}) {
-        Running form([] {
+        Running form([](ScreenContext& screen) {
             int choice = 0;
-            InputForm menu({.width = 20, .height = 2}, {}, {.radioClickChooses = true});
+            InputForm menu(screen, {.width = 20, .height = 2}, {}, {.radioClickChooses = true});
             menu.BindChoices({&choice});
             menu.WriteFormText(Radio("One"_cp) + kNextRow + LastRadio("Two"_cp));
             const int result = menu.RunForm(1);
@@ -111,8 +111,8 @@ TEST(Form, AsAMenuItEndsOnAClickButNotOnSpace) {
 }
 
 TEST(Form, WalksTheOrderOfItsTextWhereAskedButKeepsItsRows) {
-    const auto form = [] {
-        InputForm form({.width = 30, .height = 3}, {}, {.walksInOrderWritten = true});
+    const auto form = [](ScreenContext& screen) {
+        InputForm form(screen, {.width = 30, .height = 3}, {}, {.walksInOrderWritten = true});
         form.WriteFormText(ToRow(3) + Item("1"_cp) + ToColumn(10) + Item("2"_cp) + ToRow(1) +
                            ToColumn(1) + Item("3"_cp) + ToColumn(10) + Item("4"_cp));
         return form.RunForm(1);
@@ -129,9 +129,9 @@ TEST(Form, WalksTheOrderOfItsTextWhereAskedButKeepsItsRows) {
 }
 
 TEST(Form, AReferenceIsStoredBelowThePlainNumbers) {
-    Running form([] {
+    Running form([](ScreenContext& screen) {
         int value = 500;
-        InputForm input({.width = 20, .height = 1});
+        InputForm input(screen, {.width = 20, .height = 1});
         input.AddIntegerFields({&value}, {.column = 3, .width = 5}, {1, 10});
         input.WriteFormText(markup::Enclosed(markup::kReferenceField, "N"_cp));
         input.RunForm(21);

@@ -8,9 +8,9 @@ constexpr Point kFirstCell = {5, 5};
 constexpr int kBarRow = 15;
 
 /// Returns the chosen record, counted from 1.
-std::function<int()> ListOf(int count) {
-    return [count] {
-        ListWindow list({.x = kFirstCell.x, .y = kFirstCell.y, .width = 40, .height = 11});
+std::function<int(ScreenContext&)> ListOf(int count) {
+    return [count](ScreenContext& screen) {
+        ListWindow list(screen, {.x = kFirstCell.x, .y = kFirstCell.y, .width = 40, .height = 11});
         list.SetupListWindow({.columns = 3, .rows = 10, .textWidth = 12, .stride = 13},
                              [](std::optional<int> record) {
                                  return record ? '#' + IntegerText(*record + 1) : Text();

@@ -5,15 +5,16 @@ namespace v2k::test {
 namespace {
 
 /// Writes every result on row 20.
-int RunSampleMenu() {
-    MenuBar menu({{"One"_cp, " first"_cp},
+int RunSampleMenu(ScreenContext& screen) {
+    MenuBar menu(screen,
+                 {{"One"_cp, " first"_cp},
                   {"File"_cp,
                    ""_cp,
                    {{"Read"_cp, " reads"_cp}, {"Write"_cp, ""_cp, {}, "F2"_cp}, {"Text"_cp}}},
                   {"Table"_cp, ""_cp, {{"Main"_cp}, {"More"_cp, ""_cp, {{"Deep"_cp}}}}},
                   {"Exit"_cp}});
-    SetCursorPos(TheScreen(), {1, 20});
-    while (true) Write(TheScreen(), IntegerText(menu.RunMainMenu()) + ' ');
+    SetCursorPos(screen, {1, 20});
+    while (true) Write(screen, IntegerText(menu.RunMainMenu()) + ' ');
 }
 
 TEST(Menu, KeysChooseAndTheMenuRemembersWhereItWas) {

@@ -10,8 +10,8 @@ namespace {
 const Bytes kDefaultSetup = "\r\n\x12\033F\033H\033R\x0F\033A\x0A"_bytes;
 
 TEST(Printer, TheSetUpFollowsTheSettings) {
-    const Running program([] {
-        Printer printer(AskToRetryPrinting);
+    const Running program([](ScreenContext& screen) {
+        Printer printer([&screen] { return AskToRetryPrinting(screen); });
         printer.PrinterSetup();
         printer.settings = {
             .proportional = true, .doubleStrike = true, .mode = PrintMode::Condensed};
@@ -24,9 +24,9 @@ TEST(Printer, TheSetUpFollowsTheSettings) {
 }
 
 TEST(Printer, RetriesTheUnsentRestUntilTheUserGivesUp) {
-    Running program([] {
-        Printer printer(AskToRetryPrinting);
-        ReadKey();
+    Running program([](ScreenContext& screen) {
+        Printer printer([&screen] { return AskToRetryPrinting(screen); });
+        ReadKey(screen);
         for (const TextView text : {"abc"_cp, "defg"_cp, "never"_cp}) printer.PrintText(text);
         return 0;
     });
@@ -47,10 +47,14 @@ TEST(Printer, AHardcopyIsBandsOfDoubledColumns) {
                                                       {VideoMode::Vga640x350, 44, 0x20},
                                                       {VideoMode::Vga640x480, 30, 0x40}};
     for (const auto& [mode, bands, pin] : cases) {
-        const Running program([mode = mode] {
-            const GraphicsMode graphics(mode);
-            Line(TheScreen(), {3, 2}, {3, 2});
-            return Printer(AskToRetryPrinting).PrintGraphicsRegion(TheScreen()) ? 0 : 1;
+        const Running program([mode = mode](ScreenContext& screen) {
+            const GraphicsMode graphics(screen, mode);
+            Line(screen, {3, 2}, {3, 2});
+            return Printer([&screen] {
+                       return AskToRetryPrinting(screen);
+                   }).PrintGraphicsRegion(screen)
+                       ? 0
+                       : 1;
         });
         Bytes expected = "\033A\x08"_bytes;
         for (int band = 0; band < bands; ++band) {
