@@ -21,9 +21,9 @@ Extended Residual(const WidePolynomial& p, Complex root) {
     if (std::ssize(p) <= (root.imag() == 0 ? 1 : 2)) return 1;
     if (root == Complex()) return p.front() == 0 ? 0 : 1;
     const Extended radius = Magnitude(root);
-    const Complex value = EvaluatePolynomialComplex(p, root);
+    const auto [value, sizes] = EvaluateWithTermSizes(p, root, radius);
     const Extended slope = root.imag() == 0 ? 0 : std::abs(value.imag() / root.imag());
-    const Extended residual = (std::abs(value.real()) + slope * radius) / SumOfTermSizes(p, radius);
+    const Extended residual = (std::abs(value.real()) + slope * radius) / sizes;
     return std::isfinite(residual) ? residual : 1;
 }
 

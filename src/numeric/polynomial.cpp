@@ -100,8 +100,25 @@ Extended SumOfTermSizes(const WidePolynomial& p, Extended radius) {
     return sum;
 }
 
+ValueAndTermSizes EvaluateWithTermSizes(const WidePolynomial& p, Complex z, Extended radius) {
+    // Each sum is added in the order of its own function; side by side, neither waits on the
+    // other's previous term.
+    Extended re = 0;
+    Extended im = 0;
+    Extended sizes = 0;
+    for (auto i = std::ssize(p) - 1; i >= 0; --i) {
+        const Extended nextRe = re * z.real() - im * z.imag() + p[i];
+        im = re * z.imag() + im * z.real();
+        re = nextRe;
+        sizes = sizes * radius + std::abs(p[i]);
+    }
+    return {{re, im}, sizes};
+}
+
 Extended RelativeResidual(const WidePolynomial& p, Complex z) {
-    return RelativeResidual(p, z, EvaluatePolynomialComplex(p, z));
+    const auto [value, sizes] = EvaluateWithTermSizes(p, z, Magnitude(z));
+    const Extended residual = Magnitude(value);
+    return residual == 0 ? 0 : residual / sizes;
 }
 
 Extended RelativeResidual(const WidePolynomial& p, Complex z, Complex value) {

@@ -36,6 +36,13 @@ Complex EvaluatePolynomialComplex(const WidePolynomial& p, Complex z);
 /// The sum of the terms' magnitudes at |s| = radius: what a value of p is small or large against.
 Extended SumOfTermSizes(const WidePolynomial& p, Extended radius);
 
+/// p(z) and SumOfTermSizes at |z| = radius, in one pass and to the same bits as apart.
+struct ValueAndTermSizes {
+    Complex value;
+    Extended termSizes = 0;
+};
+ValueAndTermSizes EvaluateWithTermSizes(const WidePolynomial& p, Complex z, Extended radius);
+
 /// |p(z)| as a share of SumOfTermSizes: the relative change of the coefficients that makes z a
 /// root.
 Extended RelativeResidual(const WidePolynomial& p, Complex z);
