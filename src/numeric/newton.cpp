@@ -59,14 +59,8 @@ private:
         Extended slopeIm = 0;
         Extended sizes = 0;
         for (auto i = last; i >= 0; --i) {
-            if (i < last) {
-                const Extended nextRe = slopeRe * z.real() - slopeIm * z.imag() + slope_[i];
-                slopeIm = slopeRe * z.imag() + slopeIm * z.real();
-                slopeRe = nextRe;
-            }
-            const Extended nextRe = re * z.real() - im * z.imag() + p_[i];
-            im = re * z.imag() + im * z.real();
-            re = nextRe;
+            if (i < last) HornerStep(slopeRe, slopeIm, z, slope_[i]);
+            HornerStep(re, im, z, p_[i]);
             sizes = sizes * radius + std::abs(p_[i]);
         }
         return {z, {re, im}, {slopeRe, slopeIm}, sizes};

@@ -83,14 +83,9 @@ WidePolynomial FactorOf(Complex root) {
 }
 
 Complex EvaluatePolynomialComplex(const WidePolynomial& p, Complex z) {
-    // Spelled out: the product of std::complex checks for infinities, at twice the cost.
     Extended re = 0;
     Extended im = 0;
-    for (auto i = std::ssize(p) - 1; i >= 0; --i) {
-        const Extended nextRe = re * z.real() - im * z.imag() + p[i];
-        im = re * z.imag() + im * z.real();
-        re = nextRe;
-    }
+    for (auto i = std::ssize(p) - 1; i >= 0; --i) HornerStep(re, im, z, p[i]);
     return {re, im};
 }
 
@@ -107,9 +102,7 @@ ValueAndTermSizes EvaluateWithTermSizes(const WidePolynomial& p, Complex z, Exte
     Extended im = 0;
     Extended sizes = 0;
     for (auto i = std::ssize(p) - 1; i >= 0; --i) {
-        const Extended nextRe = re * z.real() - im * z.imag() + p[i];
-        im = re * z.imag() + im * z.real();
-        re = nextRe;
+        HornerStep(re, im, z, p[i]);
         sizes = sizes * radius + std::abs(p[i]);
     }
     return {{re, im}, sizes};

@@ -31,6 +31,15 @@ WidePolynomial FactorOf(Complex root);
 /// |z|, several times faster than std::abs; the range of Extended has room for the squares.
 inline Extended Magnitude(Complex z) { return std::sqrt(std::norm(z)); }
 
+/// The running sum of Horner's rule, times z, plus the next coefficient: the one order in which
+/// every evaluation of a polynomial at a complex point adds, so that they all agree to the bit.
+/// Spelled out: the product of std::complex checks for infinities, at twice the cost.
+inline void HornerStep(Extended& re, Extended& im, Complex z, Extended coefficient) {
+    const Extended nextRe = re * z.real() - im * z.imag() + coefficient;
+    im = re * z.imag() + im * z.real();
+    re = nextRe;
+}
+
 Complex EvaluatePolynomialComplex(const WidePolynomial& p, Complex z);
 
 /// The sum of the terms' magnitudes at |s| = radius: what a value of p is small or large against.
