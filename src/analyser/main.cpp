@@ -1,4 +1,7 @@
 // Lodvin, the scheme analyser: Lodvin [scheme name without extension [graphics mode 1 or 2]]
+#include <algorithm>
+#include <array>
+
 #include "analyser/file_commands.h"
 #include "analyser/graphs.h"
 #include "analyser/messages.h"
@@ -49,6 +52,16 @@ std::vector<MenuNode> MainMenu() {
             {"Анализ"_cp, " Анализ  структурной  схемы"_cp},
             {"График"_cp, " Просмотр  расчитанных  графиков"_cp},
             {"Выход"_cp, " Выход  из  программы  в  систему"_cp}};
+}
+
+/// The commands after which the screen still shows the drawing and the editor's status line:
+/// those that end in the editor, and "Анализ", whose windows give back what they covered.
+constexpr std::array kLeavingTheEditorScreen = {kEdit, kLoad, kAnalyse};
+
+void ShowEditorScreenAfter(ScreenContext& screen, int command, const SchemeDocument& scheme) {
+    if (std::ranges::find(kLeavingTheEditorScreen, command) == kLeavingTheEditorScreen.end()) {
+        ShowEditorScreen(screen, scheme);
+    }
 }
 
 VideoMode GraphicsModeOf(const Arguments& arguments) {
@@ -107,7 +120,7 @@ int AnalyserMain(ScreenContext& screen, const Arguments& arguments) {
     MenuBar menu(screen, MainMenu());
     for (int command = kEdit; ExecuteCommand(screen, command, analyser);
          command = menu.RunMainMenu()) {
-        ShowEditorScreen(screen, analyser.scheme);
+        ShowEditorScreenAfter(screen, command, analyser.scheme);
     }
     return 0;
 }

@@ -12,10 +12,15 @@ namespace {
 
 constexpr Attribute kEditorColors = Colors(kYellow, kBlue);
 
+/// The digit of a compile error, over the drawing's first cell.
+void ShowCompileError(ScreenContext& screen, CompileError error) {
+    PutCell(screen, {1, 1}, {static_cast<char>(error), kEditorColors});
+}
+
 void ShowGrid(ScreenContext& screen, const SchemeGrid& grid, CompileError error, Point cursor) {
     int row = 0;
     for (const Text& text : SchemePicture(grid)) WriteAt(screen, {1, ++row}, text, kEditorColors);
-    PutCell(screen, {1, 1}, {static_cast<char>(error), kEditorColors});
+    ShowCompileError(screen, error);
     SetScreenCursor(screen, ScreenCellOf(cursor));
 }
 
@@ -139,6 +144,7 @@ void RunSchemeEditor(ScreenContext& screen, SchemeDocument& scheme) {
         RedrawScheme(screen, scheme);
     }
     scheme.compiled = CompileScheme(scheme.grid);
+    ShowCompileError(screen, scheme.compiled.error);
 }
 
 }  // namespace v2k::analyser

@@ -13,7 +13,8 @@ StatusLineText EditorStatusLine();
 /// The drawing, with the digit of a compile error in the corner, and the status line.
 void ShowEditorScreen(ScreenContext& screen, const SchemeDocument& scheme);
 
-/// Until F10; then the drawing is compiled.
+/// Until F10; then the drawing is compiled, and the screen shows the editor's drawing with the
+/// compile result.
 void RunSchemeEditor(ScreenContext& screen, SchemeDocument& scheme);
 
 }  // namespace v2k::analyser

@@ -77,6 +77,17 @@ TEST_F(AutomaticRun, TellsOfAnOrderThatNoFileHolds) {
     EXPECT_EQ(dir.Get("y.prf"), ""_bytes);
 }
 
+TEST_F(Analysis, GivesBackTheDrawingAndTheEditorsStatusLine) {
+    Start();
+    const Screenshot editor = Screen();
+    lodvin->Press(F10);
+    const Screenshot menu = Screen();
+    lodvin->Press({Right, Right, Right, Enter, Up, Enter});
+    EXPECT_EQ(Screen().Picture({1, 1, kColumns, 24}), menu.Picture({1, 1, kColumns, 24}));
+    lodvin->Press(Esc);
+    EXPECT_EQ(Screen(), editor);
+}
+
 TEST_F(Analysis, ShowsTheFormTheFormulaAndTheCoefficients) {
     Start();
     Analyse();
