@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/descriptor.h"
@@ -73,6 +74,49 @@ bool HoldsAlready(const Path& path, BytesView bytes) {
            BytesView(held) == bytes;
 }
 
+/// A scratch file that is new: a single write, which a killed program cannot leave half done, and
+/// where it falls short the file goes again. Empty where only a draft will do.
+std::optional<std::error_code> CreateScratch(const Path& path, BytesView bytes) {
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!file) return std::nullopt;
+    if (file.Write(bytes) == bytes.size() && file.Close()) return std::error_code();
+    const std::error_code error = LastError();
+    unlink(path.c_str());
+    return error;
+}
+
+/// Writes the bytes over the old ones; where the write falls short, the old ones go back.
+std::error_code Overwrite(Descriptor& file, BytesView old, BytesView bytes) {
+    const std::size_t written = file.Write(bytes);
+    if (written == bytes.size()) return file.Close() ? std::error_code() : LastError();
+    const std::error_code error = LastError();
+    // The old bytes go back where the new ones went in, which is no further than a write can go.
+    std::ignore = pwrite(file.Number(), old.data(), written, 0);
+    return error;
+}
+
+/// A scratch file without a draft where that is as safe: one that is new, one that holds these
+/// bytes already (only its time is renewed), and one that keeps its size and has no other name.
+/// Empty where only a draft will do; through a link it is the target that is written.
+std::optional<std::error_code> WriteScratchInPlace(const Path& path, BytesView bytes) {
+    Descriptor file(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    if (!file) return errno == ENOENT ? CreateScratch(path, bytes) : std::nullopt;
+    struct stat status = {};
+    // The superuser opens a file marked read-only as well; such a file is refused, not written.
+    if (fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        (status.st_mode & 0222) == 0 || std::cmp_not_equal(status.st_size, bytes.size()))
+        return std::nullopt;
+    Bytes held(bytes.size(), '\0');
+    if (pread(file.Number(), held.data(), held.size(), 0) != std::ssize(held)) return std::nullopt;
+    if (BytesView(held) == bytes) {
+        // A listing shows the time of this writing, as it would after a rewrite.
+        return futimens(file.Number(), nullptr) == 0 ? std::error_code() : LastError();
+    }
+    // Another name of the file must keep what it holds.
+    if (status.st_nlink != 1) return std::nullopt;
+    return Overwrite(file, held, bytes);
+}
+
 /// Only the root is its own parent.
 bool HasParent(const Path& directory) {
     struct stat self = {};
@@ -129,7 +173,11 @@ Result<Bytes> ReadFile(const FileName& name, std::size_t limit, std::uint64_t of
 }
 
 std::error_code WriteFile(const FileName& file, BytesView bytes, Durability durability) {
-    return PreparedFile(file, bytes, durability).Commit();
+    const Path target = file.OnDisk();
+    if (durability == Durability::Scratch) {
+        if (const auto error = WriteScratchInPlace(target, bytes)) return *error;
+    }
+    return PreparedFile(FileName::Spelled(target), bytes, durability).Commit();
 }
 
 PreparedFile::PreparedFile(const FileName& file, BytesView bytes, Durability durability)

@@ -24,7 +24,9 @@ enum class Durability {
 };
 
 /// Replaces the file whole or not at all. A read-only file is not replaced. A scratch file that
-/// holds these bytes already only has its time brought up to date.
+/// holds these bytes already only has its time brought up to date; one that is new, or keeps its
+/// size and has no other name, is written in place, by one write that puts back what it took
+/// where it falls short.
 [[nodiscard]] std::error_code WriteFile(const FileName& file, BytesView bytes,
                                         Durability durability = Durability::Lasting);
 

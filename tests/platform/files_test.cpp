@@ -133,6 +133,49 @@ TEST(Files, AScratchFileThatHoldsItsBytesAlreadyOnlyHasItsTimeRenewed) {
     EXPECT_THAT(dir.Names(), ElementsAre("locked", "other", "same"));
 }
 
+ino_t InodeOf(const Path& file) {
+    struct stat status = {};
+    stat(file.c_str(), &status);
+    return status.st_ino;
+}
+
+TEST(Files, AScratchFileOfTheSameSizeIsRewrittenInPlaceUnlessItHasAnotherName) {
+    const TempDir dir;
+    dir.Put("link", "old link"_bytes);
+    dir.Put("shared", "old file"_bytes);
+    fs::create_hard_link(dir / "shared", dir / "other name");
+    const ino_t link = InodeOf(dir / "link");
+    const ino_t shared = InodeOf(dir / "shared");
+    EXPECT_FALSE(WriteFile(dir / "link", "new link"_bytes, Durability::Scratch));
+    EXPECT_FALSE(WriteFile(dir / "shared", "new file"_bytes, Durability::Scratch));
+    EXPECT_FALSE(WriteFile(dir / "fresh", "new"_bytes, Durability::Scratch));
+    EXPECT_EQ(InodeOf(dir / "link"), link);
+    EXPECT_EQ(dir.Get("link"), "new link"_bytes);
+    EXPECT_NE(InodeOf(dir / "shared"), shared);
+    EXPECT_EQ(dir.Get("shared"), "new file"_bytes);
+    EXPECT_EQ(dir.Get("other name"), "old file"_bytes);
+    EXPECT_EQ(dir.Get("fresh"), "new"_bytes);
+    EXPECT_THAT(dir.Names(), ElementsAre("fresh", "link", "other name", "shared"));
+}
+
+TEST(Files, AFullDiskLeavesAScratchFileWholeOrNone) {
+    const TempDir dir;
+    dir.Put("data", "old bytes"_bytes);
+    Running writer([&](ScreenContext& screen) {
+        ReadKey(screen);
+        const std::error_code rewritten = WriteFile(dir / "data", "new bytes"_bytes,
+                                                    Durability::Scratch);
+        const std::error_code created = WriteFile(dir / "fresh", "much longer"_bytes,
+                                                  Durability::Scratch);
+        return rewritten == created ? rewritten.value() : -1;
+    });
+    writer.LimitFileSize(5);
+    writer.Press(Enter);
+    EXPECT_EQ(writer.ExitCode(), EFBIG);
+    EXPECT_EQ(dir.Get("data"), "old bytes"_bytes);
+    EXPECT_THAT(dir.Names(), ElementsAre("data"));
+}
+
 TEST(Files, ListDirectoriesFirstAndFilesByMask) {
     const TempDir dir;
     for (const char* name : {"b.PRF", "a.prf", "a.txt", ".hidden.prf", "z/x"})
