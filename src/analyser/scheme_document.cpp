@@ -62,10 +62,13 @@ void UpdateTypesTable(SchemeDocument& scheme) {
 std::optional<FileFailure> LoadSchemeFiles(SchemeDocument& scheme, const Path& drawingFile) {
     const auto grid = ReadDecoded(drawingFile, kMaxDrawingFileSize, DecodeSchemeDrawing);
     if (!grid) return FileFailure{drawingFile, grid.Error()};
-    if (const Path tableFile = TableFileOf(drawingFile); FileExists(tableFile)) {
-        const auto table = ReadDecoded(tableFile, kMaxTableFileSize, DecodeSchemeTable);
-        if (!table) return FileFailure{tableFile, table.Error()};
+    // Opening the table tells whether there is one; a look before it would ask the same.
+    const Path tableFile = TableFileOf(drawingFile);
+    const auto table = ReadDecoded(tableFile, kMaxTableFileSize, DecodeSchemeTable);
+    if (table) {
         TakeTable(scheme, *table);
+    } else if (table.Error() != std::errc::no_such_file_or_directory) {
+        return FileFailure{tableFile, table.Error()};
     }
     ClearScheme(scheme);
     scheme.grid = *grid;

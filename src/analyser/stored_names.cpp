@@ -3,6 +3,11 @@
 namespace v2k::analyser {
 namespace {
 
+bool IsBareName(const Path& path) {
+    const std::string& name = path.native();
+    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+
 bool ExistsAsSpelled(const Path& file) {
     std::error_code error;
     return std::filesystem::exists(file, error);
@@ -37,6 +42,8 @@ bool FileExists(const Path& file) {
 
 FileName LocatedFile(TextView name, const Path& home, const Path& here) {
     const Path path = PathFromText(name);
+    // A bare name is one place when home is here, and the current directory opens it as it stands.
+    if (home == here && IsBareName(path)) return FileName(path);
     const Path inHere = FullPath(path, here);
     // With one place to look, the file functions resolve the name only when it is not there.
     if (inHere == FullPath(path, home)) return FileName(inHere);
