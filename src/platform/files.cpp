@@ -99,7 +99,8 @@ std::error_code Overwrite(Descriptor& file, BytesView old, BytesView bytes) {
 /// bytes already (only its time is renewed), and one that keeps its size and has no other name.
 /// Empty where only a draft will do; through a link it is the target that is written.
 std::optional<std::error_code> WriteScratchInPlace(const Path& path, BytesView bytes) {
-    Descriptor file(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    // Looking at what it holds leaves its time of access alone, as reading does.
+    Descriptor file(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOATIME));
     if (!file) return errno == ENOENT ? CreateScratch(path, bytes) : std::nullopt;
     struct stat status = {};
     // The superuser opens a file marked read-only as well; such a file is refused, not written.
@@ -138,10 +139,20 @@ std::optional<DirEntry> Describe(const Path& directory, const ListedEntry& liste
     return DirEntry{listed.name, S_ISDIR(status.st_mode)};
 }
 
+/// Leaves the time of access alone where the file is ours to say so: the programs read the same
+/// files over and over, and after each change the time would cost a write of the file's record.
+Descriptor OpenForReading(const Path& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for ever.
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    Descriptor file(open(path.c_str(), kFlags | O_NOATIME));
+    if (!file && errno == EPERM) file = Descriptor(open(path.c_str(), kFlags));
+    return file;
+}
+
 /// A name that is there as it is given is its own resolution: only one that is not costs a look
 /// at its directory.
-Descriptor OpenAsResolved(const FileName& name, int flags) {
-    Descriptor file(open(name.AsGiven().c_str(), flags));
+Descriptor OpenAsResolved(const FileName& name) {
+    Descriptor file = OpenForReading(name.AsGiven());
     if (file || name.IsSpelled()) return file;
     const int error = errno;
     const Path resolved = name.OnDisk();
@@ -149,14 +160,13 @@ Descriptor OpenAsResolved(const FileName& name, int flags) {
         errno = error;
         return file;
     }
-    return Descriptor(open(resolved.c_str(), flags));
+    return OpenForReading(resolved);
 }
 
 }  // namespace
 
 Result<Bytes> ReadFile(const FileName& name, std::size_t limit, std::uint64_t offset) {
-    // Without O_NONBLOCK, opening a pipe would wait for ever.
-    const Descriptor file = OpenAsResolved(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const Descriptor file = OpenAsResolved(name);
     struct stat status = {};
     if (!file || fstat(file.Number(), &status) != 0) return LastError();
     if (const auto error = UnlessPlainFile(status)) return error;
@@ -284,11 +294,15 @@ std::vector<DirEntry> ReadDirectory(const FileName& directory, const Path& mask)
     const Path resolved = directory.OnDisk();
     const auto listed = ListDirectory(resolved);
     if (!listed) return {};
+    const NameMask matching(mask);
     std::vector<DirEntry> entries;
     for (const ListedEntry& listedEntry : *listed) {
         if (listedEntry.name.starts_with('.')) continue;
+        // Most entries are files that the mask leaves out; they need no entry made for them.
+        const bool plainFile = listedEntry.kind == ListedEntry::PlainFile;
+        if (plainFile && !matching.Matches(listedEntry.name)) continue;
         const auto entry = Describe(resolved, listedEntry);
-        if (entry && (entry->isDirectory || MatchesMask(entry->name, mask))) {
+        if (entry && (entry->isDirectory || plainFile || matching.Matches(entry->name.native()))) {
             entries.push_back(*entry);
         }
     }

@@ -171,10 +171,15 @@ std::vector<Path> ResolvePaths(std::vector<Path> paths) {
 Path FullPath(const Path& path, const Path& base) { return (base / path).lexically_normal(); }
 
 bool MatchesMask(const Path& name, const Path& mask) {
-    const std::u32string folded = Folded(name.native());
-    const std::u32string pattern = Folded(mask.native());
-    return Matches(folded, pattern) ||
-           (pattern.ends_with(U".*") && Matches(folded + U'.', pattern));
+    return NameMask(mask).Matches(name.native());
+}
+
+NameMask::NameMask(const Path& mask) : pattern_(Folded(mask.native())) {}
+
+bool NameMask::Matches(std::string_view name) const {
+    const std::u32string folded = Folded(name);
+    return v2k::Matches(folded, pattern_) ||
+           (pattern_.ends_with(U".*") && v2k::Matches(folded + U'.', pattern_));
 }
 
 Path CurrentDirectory() {

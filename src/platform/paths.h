@@ -74,6 +74,16 @@ Path FullPath(const Path& path, const Path& base);
 /// With the wildcards * and ?, without regard to case. A final ".*" also matches no extension.
 bool MatchesMask(const Path& name, const Path& mask);
 
+/// MatchesMask for many names, with the mask folded once.
+class NameMask {
+public:
+    explicit NameMask(const Path& mask);
+    bool Matches(std::string_view name) const;
+
+private:
+    std::u32string pattern_;
+};
+
 /// Empty when the directory has been removed.
 Path CurrentDirectory();
 

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "support/running.h"
@@ -174,6 +175,19 @@ TEST(Files, AFullDiskLeavesAScratchFileWholeOrNone) {
     EXPECT_EQ(writer.ExitCode(), EFBIG);
     EXPECT_EQ(dir.Get("data"), "old bytes"_bytes);
     EXPECT_THAT(dir.Names(), ElementsAre("data"));
+}
+
+TEST(Files, ReadingLeavesTheTimeOfAccessAlone) {
+    const TempDir dir;
+    dir.Put("link.prf", "link"_bytes);
+    // As after a change: an access time that is not later than the change is renewed on reading.
+    const timespec past[2] = {{.tv_sec = 1'000'000'000, .tv_nsec = 0},
+                              {.tv_sec = 1'000'000'000, .tv_nsec = 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir / "link.prf").c_str(), past, 0), 0);
+    EXPECT_EQ(*ReadFile(dir / "link.prf", 99), "link"_bytes);
+    struct stat status = {};
+    ASSERT_EQ(stat((dir / "link.prf").c_str(), &status), 0);
+    EXPECT_EQ(status.st_atim.tv_sec, past[0].tv_sec);
 }
 
 TEST(Files, ListDirectoriesFirstAndFilesByMask) {
