@@ -164,10 +164,10 @@ TEST(Files, AFullDiskLeavesAScratchFileWholeOrNone) {
     dir.Put("data", "old bytes"_bytes);
     Running writer([&](ScreenContext& screen) {
         ReadKey(screen);
-        const std::error_code rewritten = WriteFile(dir / "data", "new bytes"_bytes,
-                                                    Durability::Scratch);
-        const std::error_code created = WriteFile(dir / "fresh", "much longer"_bytes,
-                                                  Durability::Scratch);
+        const std::error_code rewritten =
+            WriteFile(dir / "data", "new bytes"_bytes, Durability::Scratch);
+        const std::error_code created =
+            WriteFile(dir / "fresh", "much longer"_bytes, Durability::Scratch);
         return rewritten == created ? rewritten.value() : -1;
     });
     writer.LimitFileSize(5);
