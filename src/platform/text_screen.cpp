@@ -1,6 +1,7 @@
 #include "platform/text_screen.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/font.h"
 
@@ -46,6 +47,21 @@ void FeedLine(ScreenContext& screen, Rect window, Attribute colors) {
     }
 }
 
+/// Puts cells into one row from `at` on, clipped to the screen: `cell(i, old)` gives the i-th from
+/// the one that it replaces. Each row of the cell memory is reached once, not once for each cell.
+template <typename CellOf>
+void PutRow(ScreenContext& screen, Point at, int count, const CellOf& cell) {
+    if (at.y < 1 || at.y > kRows) return;
+    ConsoleState& console = *screen.console;
+    auto& row = console.cells[at.y - 1];
+    const auto last = std::min<std::int64_t>(std::int64_t{at.x} + count - 1, kColumns);
+    const bool drawn = console.mode != VideoMode::Cells;
+    for (int x = std::max(at.x, 1); x <= last; ++x) {
+        row[x - 1] = cell(x - at.x, row[x - 1]);
+        if (drawn) DrawCell(console, {x, at.y}, row[x - 1]);
+    }
+}
+
 void WriteCharacter(ScreenContext& screen, Rect window, Cell cell) {
     Point& cursor = screen.console->cursor;
     PutCell(screen, cursor, cell);
@@ -68,29 +84,31 @@ void PutCell(ScreenContext& screen, Point at, Cell cell) {
 }
 
 void WriteAt(ScreenContext& screen, Point at, TextView text) {
-    for (const char character : text) {
-        PutCell(screen, at, {character, CellAt(screen, at).attribute});
-        ++at.x;
-    }
-}
-
-void WriteAt(ScreenContext& screen, Point at, TextView text, Attribute colors) {
-    for (const char character : text) PutCell(screen, {at.x++, at.y}, {character, colors});
-}
-
-void FillAttribute(ScreenContext& screen, Point at, int count, Attribute colors) {
-    ForEachPoint({at.x, at.y, count, 1}, [&](Point p) {
-        PutCell(screen, p, {CellAt(screen, p).character, colors});
+    PutRow(screen, at, static_cast<int>(text.size()), [text](int i, Cell old) {
+        return Cell{text[i], old.attribute};
     });
 }
 
+void WriteAt(ScreenContext& screen, Point at, TextView text, Attribute colors) {
+    PutRow(screen, at, static_cast<int>(text.size()), [text, colors](int i, Cell) {
+        return Cell{text[i], colors};
+    });
+}
+
+void FillAttribute(ScreenContext& screen, Point at, int count, Attribute colors) {
+    PutRow(screen, at, count, [colors](int, Cell old) { return Cell{old.character, colors}; });
+}
+
 void FillCells(ScreenContext& screen, Rect area, Cell cell) {
-    ForEachPoint(area, [&](Point at) { PutCell(screen, at, cell); });
+    for (int y = area.y; y <= area.Bottom(); ++y) {
+        PutRow(screen, {area.x, y}, area.width, [cell](int, Cell) { return cell; });
+    }
 }
 
 SavedRect SaveScreenRect(const ScreenContext& screen, Rect area) {
     const ConsoleState& console = *screen.console;
     SavedRect saved = {.area = area};
+    saved.cells.reserve(std::max(area.width, 0) * std::max(area.height, 0));
     ForEachPoint(area, [&](Point at) { saved.cells.push_back(CellAt(screen, at)); });
     if (console.mode == VideoMode::Cells) return saved;
     ForEachPoint(PixelsOf(console, area), [&](Point p) {
@@ -102,13 +120,15 @@ SavedRect SaveScreenRect(const ScreenContext& screen, Rect area) {
 void RestoreScreenRect(ScreenContext& screen, const SavedRect& saved, Point topLeft) {
     ConsoleState& console = *screen.console;
     const Rect area = saved.area.MovedTo(topLeft);
-    std::size_t next = 0;
-    ForEachPoint(area, [&](Point at) { PutCell(screen, at, saved.cells[next++]); });
+    for (int row = 0; row < area.height; ++row) {
+        const auto from = saved.cells.begin() + std::ptrdiff_t{row} * area.width;
+        PutRow(screen, {area.x, area.y + row}, area.width, [from](int i, Cell) { return from[i]; });
+    }
     const Rect box = PixelsOf(console, area);
     if (console.mode == VideoMode::Cells || std::ssize(saved.pixels) != box.width * box.height) {
         return;
     }
-    next = 0;
+    std::size_t next = 0;
     ForEachPoint(box, [&](Point p) {
         if (HasPixel(console, p)) console.pixels[p.y][p.x] = saved.pixels[next];
         ++next;

@@ -21,6 +21,44 @@ TEST(TextScreen, RunningTextWrapsAndScrollsInsideItsWindow) {
     EXPECT_EQ(screen.Locate("cl"), (Point{79, 25}));
 }
 
+TEST(TextScreen, RowsAreClippedToTheScreenAndKeepWhatTheyDoNotSet) {
+    constexpr Attribute kFirst = Colors(kRed, kBlack);
+    constexpr Attribute kSecond = Colors(kGreen, kBlue);
+    const Screenshot screen = Drawn([](ScreenContext& cells) {
+        FillCells(cells, {-2, -3, 6, 6}, {'#', kFirst});
+        WriteAt(cells, {-1, 3}, "abcdef"_cp, kSecond);
+        FillCells(cells, {77, 24, 9, 9}, {'.', kFirst});
+        WriteAt(cells, {78, 24}, "wxyz"_cp);
+        FillAttribute(cells, {79, 25}, 5, kSecond);
+        WriteAt(cells, {1, 0}, "above"_cp, kSecond);
+        WriteAt(cells, {1, kRows + 1}, "below"_cp);
+        const SavedRect corner = SaveScreenRect(cells, {1, 1, 4, 3});
+        RestoreScreenRect(cells, corner, {-1, 10});
+        RestoreScreenRect(cells, corner, {79, 20});
+    });
+    EXPECT_EQ(screen.Picture({1, 1, 4, 4}), "###\n###\ncdef\n\n");
+    EXPECT_EQ(screen.ColorsAt({3, 2}), kFirst);
+    EXPECT_EQ(screen.ColorsAt({4, 3}), kSecond);
+    EXPECT_EQ(screen.Picture({77, 24, 4, 2}), ".wxy\n....\n");
+    EXPECT_EQ(screen.ColorsAt({80, 24}), kFirst);
+    EXPECT_EQ(screen.ColorsAt({78, 25}), kFirst);
+    EXPECT_EQ(screen.ColorsAt({79, 25}), kSecond);
+    EXPECT_EQ(screen.Picture({1, 10, 3, 3}), "#\n#\nef\n");
+    EXPECT_EQ(screen.Picture({78, 20, 3, 3}), " ##\n ##\n cd\n");
+    EXPECT_EQ(screen.ColorsAt({80, 22}), kSecond);
+}
+
+TEST(Graphics, CellsAreDrawnIntoThePixelsWhereTheyAreOnTheScreen) {
+    const Screenshot screen = Drawn([](ScreenContext& cells) {
+        SetVideoMode(cells, VideoMode::Vga640x350);
+        WriteAt(cells, {-1, 1}, "███"_cp, Colors(kWhite, kBlack));
+        FillCells(cells, {80, 2, 3, 1}, {U'█'_cp, Colors(kWhite, kBlack)});
+    });
+    EXPECT_EQ(screen.LitPixels({0, 0, 640, 14}), 8 * 14);
+    EXPECT_EQ(screen.LitPixels({0, 14, 640, 14}), 8 * 14);
+    EXPECT_EQ(screen.LitPixels({632, 14, 8, 14}), 8 * 14);
+}
+
 TEST(TextScreen, AnsiSequencesSetColoursAndMoveTheCursor) {
     const Screenshot screen = Drawn([](ScreenContext& cells) {
         WriteAnsi(cells,
