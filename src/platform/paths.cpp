@@ -7,8 +7,6 @@
 #include <memory>
 #include <set>
 
-#include "platform/listing_memo.h"
-
 namespace v2k {
 namespace {
 
@@ -98,7 +96,9 @@ Path SpellingIn(const Path& directory, const Path& name) {
     return spellings.empty() ? name : Path(spellings.begin()->second);
 }
 
-std::optional<std::vector<ListedEntry>> ReadListing(const Path& directory) {
+}  // namespace
+
+std::optional<std::vector<ListedEntry>> ListDirectory(const Path& directory) {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(
         opendir(directory.empty() ? "." : directory.c_str()), closedir);
     if (!listing) return std::nullopt;
@@ -109,13 +109,6 @@ std::optional<std::vector<ListedEntry>> ReadListing(const Path& directory) {
         entries.push_back({std::string(name), KindOf(entry->d_type)});
     }
     return entries;
-}
-
-}  // namespace
-
-std::optional<std::vector<ListedEntry>> ListDirectory(const Path& directory) {
-    static ListingMemo memo(ReadListing);
-    return memo.List(directory);
 }
 
 Path PathFromText(TextView name) {

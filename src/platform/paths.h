@@ -65,7 +65,7 @@ struct ListedEntry {
 
 /// The entries of a directory, without "." and ".."; empty where it cannot be read. Unlike the
 /// standard library's listing it builds no full path for each entry, which costs more than the
-/// listing itself. A directory listed again with no entry changed since is not read again.
+/// listing itself.
 std::optional<std::vector<ListedEntry>> ListDirectory(const Path& directory);
 
 /// Absolute and without "." and ".."; a relative path starts in `base`.
