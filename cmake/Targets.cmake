@@ -21,6 +21,11 @@ include(CheckLinkerFlag)
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     check_linker_flag(CXX -static V2K_LINKS_STATICALLY)
 endif()
+# With each function and datum in a section of its own, --gc-sections leaves out what no program
+# uses, and the code that a start runs lies on fewer pages, each of which the start faults in.
+if(V2K_LINKS_STATICALLY)
+    add_compile_options(-ffunction-sections -fdata-sections)
+endif()
 
 # Each target is noted with its folder, sources, USES and header-only headers, so that a test can
 # hold its includes to what it uses (cmake/CheckIncludes.cmake).
