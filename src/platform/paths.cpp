@@ -53,6 +53,18 @@ bool Exists(const Path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+/// Without "." and "..", and without an empty name but before the first slash or after the last.
+bool IsNormal(std::string_view path) {
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        const bool inner = start != 0 && end != path.size();
+        if (name == "." || name == ".." || (name.empty() && inner)) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool IsPlainName(const Path& name) { return !name.empty() && name != "." && name != ".."; }
 
 ListedEntry::Kind KindOf(unsigned char type) {
@@ -168,7 +180,14 @@ std::vector<Path> ResolvePaths(std::vector<Path> paths) {
     return paths;
 }
 
-Path FullPath(const Path& path, const Path& base) { return (base / path).lexically_normal(); }
+Path FullPath(const Path& path, const Path& base) {
+    // Most paths are normal already, and finding that out costs less than normalising them.
+    if (!path.native().starts_with('/') && IsNormal(path.native()) &&
+        base.native().starts_with('/') && IsNormal(base.native())) {
+        return base / path;
+    }
+    return (base / path).lexically_normal();
+}
 
 bool MatchesMask(const Path& name, const Path& mask) {
     return NameMask(mask).Matches(name.native());

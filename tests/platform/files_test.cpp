@@ -190,6 +190,29 @@ TEST(Files, ReadingLeavesTheTimeOfAccessAlone) {
     EXPECT_EQ(status.st_atim.tv_sec, past[0].tv_sec);
 }
 
+TEST(Files, FullPathsHaveNoDotsAndNoEmptyNames) {
+    const struct {
+        const char* base;
+        const char* path;
+        const char* full;
+    } cases[] = {
+        {"/work/D1.V2K", "n2k-oc.ott", "/work/D1.V2K/n2k-oc.ott"},
+        {"/work/D1.V2K/", "V2K/a.ctc", "/work/D1.V2K/V2K/a.ctc"},
+        {"/", "a", "/a"},
+        {"/work", "", "/work/"},
+        {"/work", "dir/", "/work/dir/"},
+        {"/work", "...", "/work/..."},
+        {"/work", "/etc//x", "/etc/x"},
+        {"/work/a", "../b/./c", "/work/b/c"},
+        {"/work//a/.", "b", "/work/a/b"},
+        {"/work/a/..", "b//c", "/work/b/c"},
+        {"relative", "b", "relative/b"},
+    };
+    for (const auto& [base, path, full] : cases) {
+        EXPECT_EQ(FullPath(path, base).native(), full) << base << " + " << path;
+    }
+}
+
 TEST(Files, ListDirectoriesFirstAndFilesByMask) {
     const TempDir dir;
     for (const char* name : {"b.PRF", "a.prf", "a.txt", ".hidden.prf", "z/x"})
