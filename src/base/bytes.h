@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/char_run.h"
 #include "base/real48.h"
 
 namespace v2k {
@@ -17,116 +18,38 @@ namespace v2k {
 class Bytes;
 
 /// A run of bytes that somebody else holds.
-class BytesView {
+class BytesView : public CharRunView<BytesView> {
 public:
-    using size_type = std::size_t;
-    using const_iterator = std::string_view::const_iterator;
-    static constexpr size_type npos = std::string_view::npos;
-
     constexpr BytesView() = default;
-    constexpr BytesView(const char* data, size_type size) : bytes_(data, size) {}
+    constexpr BytesView(const char* data, size_type size) : CharRunView({data, size}) {}
     BytesView(const Bytes& bytes);  // NOLINT(google-explicit-constructor): a view of what it holds
-
-    constexpr size_type size() const { return bytes_.size(); }
-    constexpr bool empty() const { return bytes_.empty(); }
-    constexpr const char* data() const { return bytes_.data(); }
-    constexpr const_iterator begin() const { return bytes_.begin(); }
-    constexpr const_iterator end() const { return bytes_.end(); }
-    constexpr char operator[](size_type index) const { return bytes_[index]; }
-    constexpr char front() const { return bytes_.front(); }
-    constexpr char back() const { return bytes_.back(); }
-
-    constexpr BytesView substr(size_type offset, size_type count = npos) const {
-        const std::string_view part = bytes_.substr(offset, count);
-        return {part.data(), part.size()};
-    }
-    constexpr void remove_prefix(size_type count) { bytes_.remove_prefix(count); }
-    constexpr bool starts_with(BytesView start) const { return bytes_.starts_with(start.bytes_); }
-    constexpr size_type find(char byte, size_type from = 0) const {
-        return bytes_.find(byte, from);
-    }
-    constexpr size_type find(BytesView part, size_type from = 0) const {
-        return bytes_.find(part.bytes_, from);
-    }
-
-    friend constexpr bool operator==(BytesView a, BytesView b) { return a.bytes_ == b.bytes_; }
-    friend constexpr auto operator<=>(BytesView a, BytesView b) { return a.bytes_ <=> b.bytes_; }
-
-private:
-    std::string_view bytes_;
 };
 
 /// Bytes of its own. A file that holds a text gives its bytes up to the text, without a copy.
-class Bytes {
+class Bytes : public CharRun<Bytes, BytesView> {
 public:
-    using size_type = std::size_t;
-    using iterator = std::string::iterator;
-    using const_iterator = std::string::const_iterator;
-
     Bytes() = default;
     // NOLINTNEXTLINE(google-explicit-constructor): a copy of the same kind of thing
-    Bytes(BytesView bytes) : bytes_(bytes.data(), bytes.size()) {}
-    Bytes(size_type count, char byte) : bytes_(count, byte) {}
-    Bytes(std::initializer_list<char> bytes) : bytes_(bytes) {}
+    Bytes(BytesView bytes) : CharRun(std::string(bytes.data(), bytes.size())) {}
+    Bytes(size_type count, char byte) : CharRun(std::string(count, byte)) {}
+    Bytes(std::initializer_list<char> bytes) : CharRun(std::string(bytes)) {}
     template <typename Iterator>
-    Bytes(Iterator first, Iterator last) : bytes_(first, last) {}
-
-    size_type size() const { return bytes_.size(); }
-    bool empty() const { return bytes_.empty(); }
-    const char* data() const { return bytes_.data(); }
-    char* data() { return bytes_.data(); }
-    iterator begin() { return bytes_.begin(); }
-    iterator end() { return bytes_.end(); }
-    const_iterator begin() const { return bytes_.begin(); }
-    const_iterator end() const { return bytes_.end(); }
-    char operator[](size_type index) const { return bytes_[index]; }
-    char& operator[](size_type index) { return bytes_[index]; }
+    Bytes(Iterator first, Iterator last) : CharRun(std::string(first, last)) {}
 
     BytesView substr(size_type offset, size_type count = BytesView::npos) const {
         return BytesView(*this).substr(offset, count);
     }
-
-    Bytes& append(BytesView bytes) {
-        bytes_.append(bytes.data(), bytes.size());
-        return *this;
-    }
-    Bytes& append(size_type count, char byte) {
-        bytes_.append(count, byte);
-        return *this;
-    }
-    Bytes& operator+=(BytesView bytes) { return append(bytes); }
-    Bytes& operator+=(char byte) {
-        bytes_ += byte;
-        return *this;
-    }
-    void push_back(char byte) { bytes_.push_back(byte); }
-    void resize(size_type size, char byte = '\0') { bytes_.resize(size, byte); }
-    void reserve(size_type size) { bytes_.reserve(size); }
-    void clear() { bytes_.clear(); }
-    Bytes& erase(size_type offset, size_type count) {
-        bytes_.erase(offset, count);
-        return *this;
-    }
-    Bytes& insert(size_type offset, BytesView bytes) {
-        bytes_.insert(offset, bytes.data(), bytes.size());
-        return *this;
-    }
     Bytes& replace(size_type offset, size_type count, size_type times, char byte) {
-        bytes_.replace(offset, count, times, byte);
+        chars_.replace(offset, count, times, byte);
         return *this;
     }
-
-    friend bool operator==(const Bytes& a, const Bytes& b) { return a.bytes_ == b.bytes_; }
-    friend bool operator==(const Bytes& a, BytesView b) { return BytesView(a) == b; }
 
 private:
     friend Bytes BytesFromUtf8(std::string utf8);
     friend std::string Utf8FromBytes(Bytes bytes);
-
-    std::string bytes_;
 };
 
-inline BytesView::BytesView(const Bytes& bytes) : bytes_(bytes.data(), bytes.size()) {}
+inline BytesView::BytesView(const Bytes& bytes) : CharRunView({bytes.data(), bytes.size()}) {}
 
 inline Bytes operator+(BytesView a, BytesView b) { return Bytes(a).append(b); }
 inline Bytes operator+(BytesView a, char b) { return Bytes(a) += b; }
@@ -138,10 +61,10 @@ inline Bytes operator+(Bytes&& a, char b) { return std::move(a += b); }
 // file or a stream of the host gives its bytes up to UTF-8 and takes them back without a copy.
 inline Bytes BytesFromUtf8(std::string utf8) {
     Bytes bytes;
-    bytes.bytes_ = std::move(utf8);
+    bytes.chars_ = std::move(utf8);
     return bytes;
 }
-inline std::string Utf8FromBytes(Bytes bytes) { return std::move(bytes.bytes_); }
+inline std::string Utf8FromBytes(Bytes bytes) { return std::move(bytes.chars_); }
 inline BytesView Utf8BytesOf(std::string_view utf8) { return {utf8.data(), utf8.size()}; }
 inline std::string_view Utf8Of(BytesView bytes) { return {bytes.data(), bytes.size()}; }
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/char_run.h"
 #include "base/code_page.h"
 
 namespace v2k {
@@ -36,34 +37,15 @@ class Text;
 struct TextLiteral;
 
 /// Code page 866 that somebody else holds.
-class TextView {
+class TextView : public CharRunView<TextView> {
 public:
-    using size_type = std::size_t;
-    using const_iterator = std::string_view::const_iterator;
-    static constexpr size_type npos = std::string_view::npos;
-
     constexpr TextView() = default;
 
-    constexpr size_type size() const { return chars_.size(); }
-    constexpr bool empty() const { return chars_.empty(); }
-    constexpr const char* data() const { return chars_.data(); }
-    constexpr const_iterator begin() const { return chars_.begin(); }
-    constexpr const_iterator end() const { return chars_.end(); }
-    constexpr char operator[](size_type index) const { return chars_[index]; }
     constexpr char at(size_type index) const { return chars_.at(index); }
-    constexpr char front() const { return chars_.front(); }
-    constexpr char back() const { return chars_.back(); }
-
-    constexpr TextView substr(size_type offset, size_type count = npos) const {
-        return TextView(chars_.substr(offset, count));
-    }
-    constexpr void remove_prefix(size_type count) { chars_.remove_prefix(count); }
     constexpr void remove_suffix(size_type count) { chars_.remove_suffix(count); }
 
-    constexpr size_type find(char c, size_type from = 0) const { return chars_.find(c, from); }
-    constexpr size_type find(TextView part, size_type from = 0) const {
-        return chars_.find(part.chars_, from);
-    }
+    using CharRunView::find;
+    using CharRunView::starts_with;
     constexpr size_type rfind(char c, size_type from = npos) const { return chars_.rfind(c, from); }
     constexpr size_type find_first_of(TextView set, size_type from = 0) const {
         return chars_.find_first_of(set.chars_, from);
@@ -78,14 +60,8 @@ public:
         return chars_.find_last_not_of(c, from);
     }
     constexpr bool starts_with(char c) const { return chars_.starts_with(c); }
-    constexpr bool starts_with(TextView start) const { return chars_.starts_with(start.chars_); }
     constexpr bool ends_with(char c) const { return chars_.ends_with(c); }
     constexpr bool ends_with(TextView end) const { return chars_.ends_with(end.chars_); }
-
-    friend constexpr bool operator==(TextView a, TextView b) { return a.chars_ == b.chars_; }
-    friend constexpr std::strong_ordering operator<=>(TextView a, TextView b) {
-        return a.chars_ <=> b.chars_;
-    }
 
 private:
     friend class Text;
@@ -93,46 +69,27 @@ private:
     friend constexpr TextView TextOf(BytesView bytes);
     friend constexpr TextView AsciiText(std::string_view ascii);
 
-    constexpr explicit TextView(std::string_view chars) : chars_(chars) {}
-
-    std::string_view chars_;
+    constexpr explicit TextView(std::string_view chars) : CharRunView(chars) {}
 };
 
 /// Code page 866 of its own.
-class Text {
+class Text : public CharRun<Text, TextView> {
 public:
-    using size_type = std::size_t;
-    using iterator = std::string::iterator;
-    using const_iterator = std::string::const_iterator;
     static constexpr size_type npos = TextView::npos;
 
     Text() = default;
     /// Explicit, since it allocates.
-    explicit Text(TextView text) : chars_(text.chars_) {}
-    Text(size_type count, char character) : chars_(count, character) {}
-    Text(std::initializer_list<char> characters) : chars_(characters) {}
+    explicit Text(TextView text) : CharRun(std::string(text.chars_)) {}
+    Text(size_type count, char character) : CharRun(std::string(count, character)) {}
+    Text(std::initializer_list<char> characters) : CharRun(std::string(characters)) {}
     // NOLINTNEXTLINE(google-explicit-constructor): a literal is a text
     Text(const TextLiteral& literal);
 
     // NOLINTNEXTLINE(google-explicit-constructor): a view of what it holds
     operator TextView() const { return TextView(std::string_view(chars_)); }
 
-    size_type size() const { return chars_.size(); }
-    bool empty() const { return chars_.empty(); }
-    const char* data() const { return chars_.data(); }
-    char* data() { return chars_.data(); }
     /// For the C library's reading of numbers, whose digits and signs read alike in the code page.
     const char* c_str() const { return chars_.c_str(); }
-    iterator begin() { return chars_.begin(); }
-    iterator end() { return chars_.end(); }
-    const_iterator begin() const { return chars_.begin(); }
-    const_iterator end() const { return chars_.end(); }
-    char& operator[](size_type index) { return chars_[index]; }
-    char operator[](size_type index) const { return chars_[index]; }
-    char& front() { return chars_.front(); }
-    char front() const { return chars_.front(); }
-    char& back() { return chars_.back(); }
-    char back() const { return chars_.back(); }
 
     Text substr(size_type offset, size_type count = npos) const {
         return Text(View().substr(offset, count));
@@ -148,43 +105,17 @@ public:
     bool ends_with(char c) const { return View().ends_with(c); }
     bool ends_with(TextView end) const { return View().ends_with(end); }
 
-    Text& append(TextView text) {
-        chars_.append(text.chars_);
-        return *this;
-    }
-    Text& append(size_type count, char character) {
-        chars_.append(count, character);
-        return *this;
-    }
-    Text& operator+=(TextView text) { return append(text); }
-    Text& operator+=(char character) {
-        chars_ += character;
-        return *this;
-    }
-    void push_back(char character) { chars_.push_back(character); }
     void pop_back() { chars_.pop_back(); }
-    Text& insert(size_type offset, TextView text) {
-        chars_.insert(offset, text.chars_);
-        return *this;
-    }
+    using CharRun::insert;
     Text& insert(size_type offset, size_type count, char character) {
         chars_.insert(offset, count, character);
-        return *this;
-    }
-    Text& erase(size_type offset, size_type count = npos) {
-        chars_.erase(offset, count);
         return *this;
     }
     Text& replace(size_type offset, size_type count, TextView text) {
         chars_.replace(offset, count, text.chars_);
         return *this;
     }
-    void resize(size_type size, char character = '\0') { chars_.resize(size, character); }
-    void reserve(size_type size) { chars_.reserve(size); }
-    void clear() { chars_.clear(); }
 
-    friend bool operator==(const Text& a, const Text& b) { return a.chars_ == b.chars_; }
-    friend bool operator==(const Text& a, TextView b) { return a.View() == b; }
     friend std::strong_ordering operator<=>(const Text& a, const Text& b) {
         return a.chars_ <=> b.chars_;
     }
@@ -196,8 +127,6 @@ private:
     friend Text FromAscii(std::string ascii);
 
     TextView View() const { return *this; }
-
-    std::string chars_;
 };
 
 /// What a `_cp` literal is: a constant view, which a Text takes without being told.
@@ -207,7 +136,8 @@ struct TextLiteral : TextView {
         : TextView(std::string_view(recoded.bytes.data(), recoded.size)) {}
 };
 
-inline Text::Text(const TextLiteral& literal) : chars_(literal.chars_) {}
+inline Text::Text(const TextLiteral& literal)
+    : CharRun(std::string(literal.data(), literal.size())) {}
 
 inline Text operator+(TextView a, TextView b) { return Text(a).append(b); }
 inline Text operator+(TextView a, char b) { return Text(a) += b; }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -60,18 +61,26 @@ bool MoveToNew(const Path& from, const Path& to) {
     return IsUnsupported(errno) && rename(from.c_str(), to.c_str()) == 0;
 }
 
+/// What an open plain file that may be written holds, where that is `size` bytes.
+std::optional<Bytes> HeldOfSize(const Descriptor& file, std::size_t size, struct stat& status) {
+    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    // The superuser opens a file marked read-only as well; such a file is refused.
+    if ((status.st_mode & 0222) == 0 || std::cmp_not_equal(status.st_size, size)) {
+        return std::nullopt;
+    }
+    Bytes held(size, '\0');
+    if (pread(file.Number(), held.data(), held.size(), 0) != std::ssize(held)) return std::nullopt;
+    return held;
+}
+
 /// A plain file that may be written and holds exactly these bytes.
 bool HoldsAlready(const Path& path, BytesView bytes) {
     // Opening it for writing asks whether it may be written; nothing is written through it.
     const Descriptor file(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
     struct stat status = {};
-    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    // The superuser opens a file marked read-only as well; such a file is refused, not kept.
-    if ((status.st_mode & 0222) == 0 || std::cmp_not_equal(status.st_size, bytes.size()))
-        return false;
-    Bytes held(bytes.size(), '\0');
-    return pread(file.Number(), held.data(), held.size(), 0) == std::ssize(held) &&
-           BytesView(held) == bytes;
+    const std::optional<Bytes> held = HeldOfSize(file, bytes.size(), status);
+    return held && *held == bytes;
 }
 
 /// A scratch file that is new: a single write, which a killed program cannot leave half done, and
@@ -103,19 +112,15 @@ std::optional<std::error_code> WriteScratchInPlace(const Path& path, BytesView b
     Descriptor file(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOATIME));
     if (!file) return errno == ENOENT ? CreateScratch(path, bytes) : std::nullopt;
     struct stat status = {};
-    // The superuser opens a file marked read-only as well; such a file is refused, not written.
-    if (fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        (status.st_mode & 0222) == 0 || std::cmp_not_equal(status.st_size, bytes.size()))
-        return std::nullopt;
-    Bytes held(bytes.size(), '\0');
-    if (pread(file.Number(), held.data(), held.size(), 0) != std::ssize(held)) return std::nullopt;
-    if (BytesView(held) == bytes) {
+    const std::optional<Bytes> held = HeldOfSize(file, bytes.size(), status);
+    if (!held) return std::nullopt;
+    if (*held == bytes) {
         // A listing shows the time of this writing, as it would after a rewrite.
         return futimens(file.Number(), nullptr) == 0 ? std::error_code() : LastError();
     }
     // Another name of the file must keep what it holds.
     if (status.st_nlink != 1) return std::nullopt;
-    return Overwrite(file, held, bytes);
+    return Overwrite(file, *held, bytes);
 }
 
 /// Only the root is its own parent.

@@ -196,16 +196,16 @@ TEST(Files, FullPathsHaveNoDotsAndNoEmptyNames) {
         const char* path;
         const char* full;
     } cases[] = {
-        {"/work/D1.V2K", "n2k-oc.ott", "/work/D1.V2K/n2k-oc.ott"},
-        {"/work/D1.V2K/", "V2K/a.ctc", "/work/D1.V2K/V2K/a.ctc"},
+        {"/data/D1.V2K", "n2k-oc.ott", "/data/D1.V2K/n2k-oc.ott"},
+        {"/data/D1.V2K/", "V2K/a.ctc", "/data/D1.V2K/V2K/a.ctc"},
         {"/", "a", "/a"},
-        {"/work", "", "/work/"},
-        {"/work", "dir/", "/work/dir/"},
-        {"/work", "...", "/work/..."},
-        {"/work", "/etc//x", "/etc/x"},
-        {"/work/a", "../b/./c", "/work/b/c"},
-        {"/work//a/.", "b", "/work/a/b"},
-        {"/work/a/..", "b//c", "/work/b/c"},
+        {"/data", "", "/data/"},
+        {"/data", "dir/", "/data/dir/"},
+        {"/data", "...", "/data/..."},
+        {"/data", "/etc//x", "/etc/x"},
+        {"/data/a", "../b/./c", "/data/b/c"},
+        {"/data//a/.", "b", "/data/a/b"},
+        {"/data/a/..", "b//c", "/data/b/c"},
         {"relative", "b", "relative/b"},
     };
     for (const auto& [base, path, full] : cases) {
