@@ -1,8 +1,11 @@
 #include "analyser/reduction/output_functions.h"
 
+#include <algorithm>
+
 #include "analyser/reduction/cancellation.h"
 #include "analyser/reduction/reduction_rules.h"
 #include "numeric/memo.h"
+#include "platform/parallel.h"
 
 namespace v2k::analyser {
 namespace {
@@ -29,32 +32,89 @@ ReductionFailure FailureOf(Unsolved unsolved) {
     return ReductionFailure::NoRuleApplies;
 }
 
-Result<TransferFunction, ReductionFailure> FinalFunction(WorkingList list,
-                                                         const ProgressListener& progress) {
+using OutputResult = Result<OutputFunction, ReductionFailure>;
+
+OutputResult ReducedOutput(char letter, WorkingList list, const std::function<void()>& rootFound) {
     Result<WideFunction, Unsolved> reduced = ReduceScheme(std::move(list));
     if (!reduced) return FailureOf(reduced.Error());
-    const auto narrow = Narrowed(CancelCommonRoots(std::move(*reduced), progress.rootFound));
+    const auto narrow = Narrowed(CancelCommonRoots(std::move(*reduced), rootFound));
     if (!narrow) return ReductionFailure::CoefficientsOutOfRange;
-    return *narrow;
+    return OutputFunction{letter, *narrow, FindRoots(narrow->Denominator())};
+}
+
+struct OutputWork {
+    char letter = ' ';
+    /// Empty where a function is missing.
+    std::optional<WorkingList> list;
+    std::optional<OutputResult> result;
+    /// What a helper found, to be told in the order of the outputs.
+    int rootsFound = 0;
+};
+
+void Reduce(OutputWork& work, const std::function<void()>& rootFound) {
+    // Each thread remembers on its own.
+    const RememberingScope remembering;
+    work.result = ReducedOutput(work.letter, std::move(*work.list), rootFound);
+}
+
+/// Below this order of its functions all together, an output takes little more to reduce than a
+/// helper thread takes to start and to fill its CPU's caches: the two-mass schemes, of order 9,
+/// are done sooner alone. The drive with a feedback, of order 13, takes three times as long for
+/// each output, and is done sooner with helpers.
+constexpr int kLeastHelpedOrder = 12;
+
+int OrderOf(const OutputWork& work) {
+    if (!work.list) return 0;
+    int order = 0;
+    for (const WorkingBranch& branch : *work.list) order += branch.function.Order();
+    return order;
+}
+
+bool IsWorthHelping(const std::vector<OutputWork>& works, Helpers helpers) {
+    return helpers == Helpers::WhereTheyPay && works.size() > 1 &&
+           std::ranges::any_of(
+               works, [](const OutputWork& work) { return OrderOf(work) >= kLeastHelpedOrder; });
 }
 
 }  // namespace
 
 Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
     const CompiledScheme& scheme, const LetterFunctions& functions,
-    const ProgressListener& progress) {
+    const ProgressListener& progress, Helpers helpers) {
     if (const auto fault = FaultOf(scheme)) return *fault;
     // The outputs are reduced from the same functions, and meet the same work.
     const RememberingScope remembering;
-    std::vector<OutputFunction> results;
+    std::vector<OutputWork> works;
     for (const Branch& output : scheme.elements) {
-        if (!output.IsOutput()) continue;
-        std::optional<WorkingList> list = BuildWorkingList(scheme.elements, output, functions);
-        if (!list) return ReductionFailure::MissingFunction;
-        if (progress.outputStarts) progress.outputStarts(output.letter);
-        const auto function = FinalFunction(std::move(*list), progress);
-        if (!function) return function.Error();
-        results.push_back({output.letter, *function, FindRoots(function->Denominator())});
+        if (output.IsOutput()) {
+            works.push_back({output.letter, BuildWorkingList(scheme.elements, output, functions)});
+        }
+    }
+    // Each output but the first may be reduced by a helper, while the progress is shown as the
+    // outputs come in turn: the first one's as it goes, the others' once they are done.
+    std::optional<ParallelTasks> helping;
+    if (IsWorthHelping(works, helpers)) {
+        helping.emplace(static_cast<int>(works.size()) - 1, [&](int task) {
+            OutputWork& work = works[task + 1];
+            if (!work.list) return;
+            std::function<void()> count;
+            if (progress.rootFound) count = [&work] { ++work.rootsFound; };
+            Reduce(work, count);
+        });
+    }
+    std::vector<OutputFunction> results;
+    for (std::size_t i = 0; i < works.size(); ++i) {
+        OutputWork& work = works[i];
+        if (!work.list) return ReductionFailure::MissingFunction;
+        if (progress.outputStarts) progress.outputStarts(work.letter);
+        if (i > 0 && helping) {
+            helping->Wait(static_cast<int>(i) - 1);
+            for (int root = 0; root < work.rootsFound; ++root) progress.rootFound();
+        } else {
+            Reduce(work, progress.rootFound);
+        }
+        if (!*work.result) return work.result->Error();
+        results.push_back(std::move(**work.result));
     }
     return results;
 }

@@ -21,18 +21,33 @@ using namespace synthesis;
 
 using Files = std::map<std::string, TransferFunction>;
 
-/// What one run of the analyser writes.
-void Analyse(const std::string& name, const Files& links, char inputMark, Files& results) {
+struct LoadedScheme {
+    CompiledScheme compiled;
+    SchemeTable table;
+    LetterFunctions functions;
+};
+
+/// A prepared scheme with its functions from the links.
+LoadedScheme Load(const std::string& name, const Files& links) {
     const Path base = BinDirectory() / "V2K" / name;
     const auto grid = DecodeSchemeDrawing(*ReadFile(base.string() + ".ctc", kMaxDrawingFileSize));
     const auto table = DecodeSchemeTable(*ReadFile(base.string() + ".ott", kMaxTableFileSize));
-    ASSERT_TRUE(grid && table);
-    LetterFunctions functions;
-    for (const auto& [letter, file] : table->functions) functions[letter] = links.at(ToUtf8(file));
-    const auto outputs = ReduceOutputs(CompileScheme(*grid), functions);
+    if (!grid || !table) throw std::runtime_error(name + " is damaged");
+    LoadedScheme scheme = {CompileScheme(*grid), *table, {}};
+    for (const auto& [letter, file] : table->functions) {
+        scheme.functions[letter] = links.at(ToUtf8(file));
+    }
+    return scheme;
+}
+
+/// What one run of the analyser writes.
+void Analyse(const std::string& name, const Files& links, char inputMark, Files& results) {
+    const LoadedScheme scheme = Load(name, links);
+    const auto outputs = ReduceOutputs(scheme.compiled, scheme.functions);
     ASSERT_TRUE(outputs) << name;
     for (const OutputFunction& output : *outputs) {
-        Text file = std::ranges::find(table->outputs, output.letter, &LetterFile::letter)->name;
+        Text file =
+            std::ranges::find(scheme.table.outputs, output.letter, &LetterFile::letter)->name;
         EXPECT_EQ(std::exchange(file[2], inputMark), '-');
         results[ToUtf8(file)] = output.function;
     }
@@ -132,6 +147,48 @@ TEST_P(DriveSchemes, MatchTheEquationsOfRandomDrives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTuning, DriveSchemes, testing::ValuesIn(kAllTunings));
+
+struct Reduced {
+    std::vector<OutputFunction> outputs;
+    /// The letters and a dot for each root, as the progress tells them.
+    std::string told;
+};
+
+Reduced ReduceWithProgress(const CompiledScheme& scheme, const LetterFunctions& functions,
+                           Helpers helpers) {
+    Reduced reduced;
+    const ProgressListener progress = {.outputStarts = [&](char letter) { reduced.told += letter; },
+                                       .rootFound = [&] { reduced.told += '.'; }};
+    auto outputs = ReduceOutputs(scheme, functions, progress, helpers);
+    if (outputs) reduced.outputs = std::move(*outputs);
+    return reduced;
+}
+
+// The drive with a feedback is large enough to be reduced with helpers: they must give the same
+// functions, poles and progress, in the same order, as the caller alone.
+TEST(DriveSchemes, AreReducedWithHelpersAsAlone) {
+    const auto drive = Tune({}, Tuning::Feedback3);
+    ASSERT_TRUE(drive);
+    for (const Pass pass : {Pass::Load, Pass::Reference}) {
+        Files links = *AllLinks(*drive);
+        links.merge(InputLinks(drive->params, pass));
+        for (const char* name : {"v2k-oc", "n2k-oc"}) {
+            SCOPED_TRACE(name);
+            const auto [scheme, table, functions] = Load(name, links);
+            const Reduced alone = ReduceWithProgress(scheme, functions, Helpers::None);
+            const Reduced helped = ReduceWithProgress(scheme, functions, Helpers::WhereTheyPay);
+            ASSERT_EQ(alone.outputs.size(), 4);
+            EXPECT_THAT(alone.told, testing::MatchesRegex("2\\.+y\\.+1\\.+m\\.+"));
+            EXPECT_EQ(helped.told, alone.told);
+            ASSERT_EQ(helped.outputs.size(), alone.outputs.size());
+            for (std::size_t i = 0; i < alone.outputs.size(); ++i) {
+                EXPECT_EQ(helped.outputs[i].letter, alone.outputs[i].letter);
+                EXPECT_EQ(helped.outputs[i].function, alone.outputs[i].function);
+                EXPECT_EQ(helped.outputs[i].poles.stored, alone.outputs[i].poles.stored);
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace v2k::test
