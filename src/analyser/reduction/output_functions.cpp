@@ -43,7 +43,7 @@ OutputResult ReducedOutput(char letter, WorkingList list, const std::function<vo
 }
 
 struct OutputWork {
-    char letter = ' ';
+    const Branch* output = nullptr;
     /// Empty where a function is missing.
     std::optional<WorkingList> list;
     std::optional<OutputResult> result;
@@ -54,7 +54,7 @@ struct OutputWork {
 void Reduce(OutputWork& work, const std::function<void()>& rootFound) {
     // Each thread remembers on its own.
     const RememberingScope remembering;
-    work.result = ReducedOutput(work.letter, std::move(*work.list), rootFound);
+    work.result = ReducedOutput(work.output->letter, std::move(*work.list), rootFound);
 }
 
 /// Below this order of its functions all together, an output takes little more to reduce than a
@@ -63,17 +63,12 @@ void Reduce(OutputWork& work, const std::function<void()>& rootFound) {
 /// each output, and is done sooner with helpers.
 constexpr int kLeastHelpedOrder = 12;
 
-int OrderOf(const OutputWork& work) {
-    if (!work.list) return 0;
-    int order = 0;
-    for (const WorkingBranch& branch : *work.list) order += branch.function.Order();
-    return order;
-}
-
+/// The first output tells how large the scheme is.
 bool IsWorthHelping(const std::vector<OutputWork>& works, Helpers helpers) {
-    return helpers == Helpers::WhereTheyPay && works.size() > 1 &&
-           std::ranges::any_of(
-               works, [](const OutputWork& work) { return OrderOf(work) >= kLeastHelpedOrder; });
+    if (helpers != Helpers::WhereTheyPay || works.size() < 2 || !works[0].list) return false;
+    int order = 0;
+    for (const WorkingBranch& branch : *works[0].list) order += branch.function.Order();
+    return order >= kLeastHelpedOrder;
 }
 
 }  // namespace
@@ -86,16 +81,19 @@ Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
     const RememberingScope remembering;
     std::vector<OutputWork> works;
     for (const Branch& output : scheme.elements) {
-        if (output.IsOutput()) {
-            works.push_back({output.letter, BuildWorkingList(scheme.elements, output, functions)});
-        }
+        if (output.IsOutput()) works.push_back({&output});
     }
-    // Each output but the first may be reduced by a helper, while the progress is shown as the
+    const auto build = [&](OutputWork& work) {
+        work.list = BuildWorkingList(scheme.elements, *work.output, functions);
+    };
+    build(works[0]);
+    // The outputs after the first may be reduced by helpers, while the progress is shown as the
     // outputs come in turn: the first one's as it goes, the others' once they are done.
     std::optional<ParallelTasks> helping;
     if (IsWorthHelping(works, helpers)) {
         helping.emplace(static_cast<int>(works.size()) - 1, [&](int task) {
             OutputWork& work = works[task + 1];
+            build(work);
             if (!work.list) return;
             std::function<void()> count;
             if (progress.rootFound) count = [&work] { ++work.rootsFound; };
@@ -105,10 +103,15 @@ Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
     std::vector<OutputFunction> results;
     for (std::size_t i = 0; i < works.size(); ++i) {
         OutputWork& work = works[i];
-        if (!work.list) return ReductionFailure::MissingFunction;
-        if (progress.outputStarts) progress.outputStarts(work.letter);
-        if (i > 0 && helping) {
+        const bool helped = helping && i > 0;
+        if (helped) {
             helping->Wait(static_cast<int>(i) - 1);
+        } else if (i > 0) {
+            build(work);
+        }
+        if (!work.list) return ReductionFailure::MissingFunction;
+        if (progress.outputStarts) progress.outputStarts(work.output->letter);
+        if (helped) {
             for (int root = 0; root < work.rootsFound; ++root) progress.rootFound();
         } else {
             Reduce(work, progress.rootFound);
