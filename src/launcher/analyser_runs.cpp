@@ -1,6 +1,8 @@
 #include "launcher/analyser_runs.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "launcher/run_program.h"
 #include "platform/input.h"
@@ -38,13 +40,10 @@ constexpr std::array kAnalyserKeys = {
     key::Right, key::Right, key::Enter,              // "Выход"
 };
 
-void RunUnattended(ScreenContext& screen, const PreparedScheme& scheme) {
+std::unique_ptr<PreparedRun> Prepare(const PreparedScheme& scheme) {
     Arguments arguments = {scheme.name};
     if (scheme.mechanics != Mechanics::OneMass) arguments.emplace_back(kMediumGraphics);
-    ClearKeyboardBuffer(screen);
-    for (const Key key : kAnalyserKeys) PushKey(key);
-    RunProgram(kAnalyser, arguments);
-    ClearKeyboardBuffer(screen);
+    return std::make_unique<PreparedRun>(kAnalyser, std::move(arguments));
 }
 
 void RemoveResults(Mechanics mechanics, DriveInput input) {
@@ -71,14 +70,32 @@ void RunAnalyserDialog(int scheme) {
 }
 
 void RunAutomaticPass(ScreenContext& screen, Mechanics elastic, DriveInput input) {
+    std::vector<const PreparedScheme*> runs;
     for (const Mechanics mechanics : {Mechanics::OneMass, elastic}) {
-        // A run that fails must leave no result, not an old one.
-        RemoveResults(mechanics, DriveInput::Reference);
-        if (input == DriveInput::Load) RemoveResults(mechanics, DriveInput::Load);
         for (const PreparedScheme& scheme : kSchemes) {
-            if (scheme.mechanics == mechanics) RunUnattended(screen, scheme);
+            if (scheme.mechanics == mechanics) runs.push_back(&scheme);
         }
-        if (input == DriveInput::Load) FileAsLoadResults(mechanics);
+    }
+    // Each run is started while the one before it works, and waits for its turn. One that is done
+    // may still be ending while the next one works.
+    std::vector<std::unique_ptr<PreparedRun>> started(runs.size());
+    started.front() = Prepare(*runs.front());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Mechanics mechanics = runs[i]->mechanics;
+        if (i == 0 || runs[i - 1]->mechanics != mechanics) {
+            // A run that fails must leave no result, not an old one.
+            RemoveResults(mechanics, DriveInput::Reference);
+            if (input == DriveInput::Load) RemoveResults(mechanics, DriveInput::Load);
+        }
+        ClearKeyboardBuffer(screen);
+        for (const Key key : kAnalyserKeys) PushKey(key);
+        started[i]->LetGo();
+        if (i > 0) started[i - 1].reset();
+        if (i + 1 < runs.size()) started[i + 1] = Prepare(*runs[i + 1]);
+        started[i]->AwaitDone();
+        ClearKeyboardBuffer(screen);
+        const bool last = i + 1 == runs.size() || runs[i + 1]->mechanics != mechanics;
+        if (last && input == DriveInput::Load) FileAsLoadResults(mechanics);
     }
 }
 

@@ -26,6 +26,23 @@ const char* ExecErrorText(std::error_code error) {
 
 }  // namespace
 
+PreparedRun::PreparedRun(const Path& name, Arguments arguments)
+    : program_(ProgramDirectory() / name),
+      arguments_(std::move(arguments)),
+      started_(program_, arguments_) {}
+
+ExitStatus PreparedRun::AwaitEnd() {
+    const Result<ExitStatus> status = started_.AwaitEnd();
+    if (!status) ReportExecError(program_, arguments_, status.Error());
+    return *status;
+}
+
+void PreparedRun::AwaitDone() {
+    if (const std::error_code error = started_.AwaitDone()) {
+        ReportExecError(program_, arguments_, error);
+    }
+}
+
 ExitStatus RunProgram(const Path& name, const Arguments& arguments) {
     const Path program = ProgramDirectory() / name;
     const Result<ExitStatus> status = ExecuteProgram(program, arguments);

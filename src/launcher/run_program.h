@@ -15,4 +15,21 @@ struct Failure {
 /// Waits for the program's end. One that cannot be started is a Failure.
 ExitStatus RunProgram(const Path& name, const Arguments& arguments);
 
+/// A program of the package started ahead of its turn, to run as RunProgram runs it.
+class PreparedRun {
+public:
+    PreparedRun(const Path& name, Arguments arguments);
+
+    void LetGo() { started_.LetGo(); }
+    /// One that could not be started is a Failure.
+    ExitStatus AwaitEnd();
+    /// Until it has left the console; its end is waited for when this goes.
+    void AwaitDone();
+
+private:
+    Path program_;
+    Arguments arguments_;
+    PreparedProgram started_;
+};
+
 }  // namespace v2k::launcher

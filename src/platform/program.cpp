@@ -4,15 +4,18 @@
 #include <poll.h>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 #include "platform/connection.h"
 #include "platform/graphics.h"
@@ -22,6 +25,8 @@ namespace v2k {
 namespace {
 
 constexpr const char* kStartVariable = "V2K_START_DIRECTORY";
+/// The descriptor on which a program started ahead of its turn waits for it.
+constexpr const char* kTurnVariable = "V2K_TURN";
 constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 constexpr unsigned kSecondsToUnwind = 10;
 /// A started program has less, so that the one that waits for it can still clean up.
@@ -83,19 +88,27 @@ int RunGuarded(const ProgramMain& program, ScreenContext& screen, const Argument
 /// the child runs in this process's memory, so it may make system calls and nothing more.
 class Start {
 public:
-    Start(const Path& program, const Arguments& arguments)
+    /// `turn`, where it is not -1, is the descriptor that the program waits on for its turn.
+    Start(const Path& program, const Arguments& arguments, int turn)
         : program_(ResolvePath(program)), words_(arguments) {
         words_.insert(words_.begin(), program_.string());
         for (std::string& word : words_) argv_.push_back(word.data());
         argv_.push_back(nullptr);
         ConsoleLink::Bequest bequest = TheConnection().Link().ToBequeath();
-        descriptors_ = bequest.descriptors;
+        descriptors_.assign(bequest.descriptors.begin(), bequest.descriptors.end());
         own_ = {std::move(bequest.variables[0]), std::move(bequest.variables[1]),
-                std::string(kStartVariable) + '=' + StartDirectory().string()};
+                std::string(kStartVariable) + '=' + StartDirectory().string(),
+                std::string(kTurnVariable) + '='};
+        if (turn >= 0) {
+            descriptors_.push_back(turn);
+            own_.back() += std::to_string(turn);
+        }
         for (char** entry = environ; *entry != nullptr; ++entry) {
             if (!IsOwn(*entry)) environment_.push_back(*entry);
         }
-        for (std::string& entry : own_) environment_.push_back(entry.data());
+        for (std::string& entry : own_) {
+            if (!entry.ends_with('=')) environment_.push_back(entry.data());
+        }
         environment_.push_back(nullptr);
     }
 
@@ -107,7 +120,7 @@ public:
     }
 
 private:
-    /// An entry that the started program gets with a value of this one's choosing.
+    /// An entry that the started program gets with a value of this one's choosing, or not at all.
     bool IsOwn(std::string_view entry) const {
         return std::ranges::any_of(own_, [entry](std::string_view own) {
             return entry.starts_with(own.substr(0, own.find('=') + 1));
@@ -117,8 +130,8 @@ private:
     Path program_;
     Arguments words_;
     std::vector<char*> argv_;
-    std::array<int, 2> descriptors_{};
-    std::array<std::string, 3> own_;
+    std::vector<int> descriptors_;
+    std::vector<std::string> own_;
     std::vector<char*> environment_;
 };
 
@@ -171,14 +184,15 @@ int MillisecondsTo(std::optional<std::chrono::steady_clock::time_point> deadline
 }
 
 /// Once the run is over, a child that has not ended within its time to unwind is killed: the
-/// parent has its own clean-up to do, and its unwinding starts again from the child's end.
-int AwaitExit(pid_t child) {
+/// parent has its own clean-up to do, and its unwinding starts again from the child's end. Empty
+/// when `done` tells first that the child has done its work: it is still to be waited for.
+std::optional<int> AwaitExit(pid_t child, int done = -1) {
     const Descriptor process(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
     // The socket's rings are the child's to take; its hang-up is reported unasked.
-    std::array<pollfd, 2> sources = {
-        {{process.Number(), POLLIN}, {TheConnection().Link().Socket(), 0}}};
+    std::array<pollfd, 3> sources = {
+        {{process.Number(), POLLIN}, {TheConnection().Link().Socket(), 0}, {done, POLLIN}}};
     std::optional<std::chrono::steady_clock::time_point> killAt;
-    while (process && sources[0].revents == 0) {
+    while (process && sources[0].revents == 0 && sources[2].revents == 0) {
         const int ready = poll(sources.data(), sources.size(), MillisecondsTo(killAt));
         if (ready == 0) {
             kill(child, SIGKILL);
@@ -189,16 +203,58 @@ int AwaitExit(pid_t child) {
             sources[1].fd = -1;
         }
     }
+    const bool ended = !process || sources[0].revents != 0 || sources[2].revents == 0;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (ended && waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (killAt && alarm(0) != 0) alarm(kSecondsToUnwind);
-    return status;
+    return ended ? std::optional(status) : std::nullopt;
+}
+
+/// Once a started program has done: what it left to report is taken in.
+void AfterProgram() {
+    TheConnection().ThrowIfEnded();
+    if (TheConnection().IsFirstProgram()) CollectReports();
+}
+
+/// What a started program's end tells, once it has ended.
+ExitStatus StatusAfter(int status) {
+    AfterProgram();
+    return WIFEXITED(status) ? ExitStatus{WEXITSTATUS(status)} : ExitStatus{};
+}
+
+/// Where a program started ahead of its turn has it, and tells that its work is done.
+int turnDescriptor = -1;
+
+/// A program started ahead of its turn waits for it here, before it touches the console or a file
+/// that the one before it may still use. A turn that will not come ends it as if it had found no
+/// console.
+void AwaitTurn() {
+    const char* const turn = std::getenv(kTurnVariable);
+    if (turn == nullptr) return;
+    const std::string_view number = turn;
+    std::from_chars(number.data(), number.data() + number.size(), turnDescriptor);
+    unsetenv(kTurnVariable);
+    char go = 0;
+    ssize_t got = 0;
+    do {
+        got = read(turnDescriptor, &go, 1);
+    } while (got < 0 && errno == EINTR);
+    if (got != 1) _exit(kExitNoConsole);
+    // The programs that this one starts have turns of their own.
+    fcntl(turnDescriptor, F_SETFD, FD_CLOEXEC);
+}
+
+/// Once the console is left, nothing that the next program uses is still in use here: that one
+/// may start while this process ends.
+void EndTurn() {
+    if (turnDescriptor >= 0) close(std::exchange(turnDescriptor, -1));
 }
 
 }  // namespace
 
 int RunMain(int argc, char** argv, const ProgramMain& program) {
+    AwaitTurn();
     StartDirectory();
     std::optional<ProcessContext> process;
     try {
@@ -213,6 +269,7 @@ int RunMain(int argc, char** argv, const ProgramMain& program) {
     const int code =
         RunGuarded(program, process->screen, Arguments(argv + std::min(argc, 1), argv + argc));
     const bool shown = TheConnection().Close();
+    EndTurn();
     if (TheConnection().IsFirstProgram()) {
         CollectReports();
         std::fputs(process->report.c_str(), stdout);
@@ -244,15 +301,65 @@ const Path& StartDirectory() {
 Result<ExitStatus> ExecuteProgram(const Path& program, const Arguments& arguments) {
     TheConnection().ThrowIfEnded();
     TheConnection().Open();
-    const Start start(program, arguments);
+    const Start start(program, arguments, -1);
     Child started = {.start = start, .parent = getpid(), .mask = {}};
     const pid_t child = StartChild(started);
     if (child < 0) return LastError();
-    const int status = AwaitExit(child);
+    const int status = *AwaitExit(child);
     if (started.failure != 0) return std::error_code(started.failure, std::generic_category());
+    return StatusAfter(status);
+}
+
+PreparedProgram::PreparedProgram(const Path& program, const Arguments& arguments) {
     TheConnection().ThrowIfEnded();
-    if (TheConnection().IsFirstProgram()) CollectReports();
-    return WIFEXITED(status) ? ExitStatus{WEXITSTATUS(status)} : ExitStatus{};
+    TheConnection().Open();
+    std::array<int, 2> ends{};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+        failure_ = LastError();
+        return;
+    }
+    const Descriptor waiting(ends[0]);
+    turn_ = Descriptor(ends[1]);
+    const Start start(program, arguments, waiting.Number());
+    Child started = {.start = start, .parent = getpid(), .mask = {}};
+    child_ = StartChild(started);
+    if (child_ < 0) {
+        failure_ = LastError();
+    } else if (started.failure != 0) {
+        failure_ = std::error_code(started.failure, std::generic_category());
+        AwaitExit(std::exchange(child_, -1));
+    }
+}
+
+PreparedProgram::~PreparedProgram() {
+    // Without its turn, the program ends at once.
+    turn_.Close();
+    if (child_ >= 0) AwaitExit(child_);
+}
+
+void PreparedProgram::LetGo() {
+    const char go = 1;
+    if (turn_ && !letGo_) std::ignore = send(turn_.Number(), &go, 1, MSG_NOSIGNAL);
+    letGo_ = true;
+}
+
+Result<ExitStatus> PreparedProgram::AwaitEnd() {
+    if (failure_) return failure_;
+    LetGo();
+    turn_.Close();
+    // Only once: a second wait would take whichever child ends next.
+    if (child_ < 0) return std::make_error_code(std::errc::no_child_process);
+    return StatusAfter(*AwaitExit(std::exchange(child_, -1)));
+}
+
+std::error_code PreparedProgram::AwaitDone() {
+    if (failure_) return failure_;
+    LetGo();
+    if (child_ < 0) return std::make_error_code(std::errc::no_child_process);
+    if (AwaitExit(child_, turn_.Number())) child_ = -1;
+    turn_.Close();
+    AfterProgram();
+    return {};
 }
 
 }  // namespace v2k

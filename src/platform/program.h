@@ -1,11 +1,14 @@
 // A program's life: its start and end, its last words, and the programs that it starts.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/result.h"
+#include "platform/descriptor.h"
 #include "platform/paths.h"
 
 namespace v2k {
@@ -42,5 +45,32 @@ struct ExitStatus {
 /// Starts a program on this console, in the current directory, and waits for its end. Once the run
 /// is over, a program that does not end within a few seconds is killed.
 Result<ExitStatus> ExecuteProgram(const Path& program, const Arguments& arguments);
+
+/// A program started ahead of its turn, so that it loads while another one works. It waits before
+/// it touches the console or a file, until it is let go; one that never is ends at once.
+class PreparedProgram {
+public:
+    PreparedProgram(const Path& program, const Arguments& arguments);
+    /// Waits for the end of a program that was let go, as AwaitEnd does.
+    ~PreparedProgram();
+    PreparedProgram(const PreparedProgram&) = delete;
+    PreparedProgram& operator=(const PreparedProgram&) = delete;
+
+    /// Its turn has come.
+    void LetGo();
+    /// Lets it go, if that is still to do, and waits for its end as ExecuteProgram does.
+    Result<ExitStatus> AwaitEnd();
+    /// As AwaitEnd, but returns as soon as the program has left the console, while its process
+    /// may still be ending, and tells only whether it could be started.
+    std::error_code AwaitDone();
+
+private:
+    pid_t child_ = -1;
+    std::error_code failure_;
+    /// Its turn goes this way, and its being done comes back; closed before its turn, it tells
+    /// the program that the turn will not come.
+    Descriptor turn_;
+    bool letGo_ = false;
+};
 
 }  // namespace v2k

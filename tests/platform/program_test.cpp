@@ -39,6 +39,18 @@ TEST(Program, UnwindsWhenItsConsoleClosesOrASignalComes) {
     }
 }
 
+// Were it not to wait for its turn, the analyser would show its sign-on and wait for a key, and
+// the end of its preparation would wait for the analyser's end.
+TEST(Program, OnePreparedThatNeverHasItsTurnEndsUnseen) {
+    const Running parent([] {
+        const PreparedProgram analyser(BinDirectory() / "Lodvin", {});
+        return 0;
+    });
+    EXPECT_EQ(parent.ExitCode(), 0);
+    EXPECT_FALSE(parent.Screen().Find("Lodvin"));
+    EXPECT_EQ(parent.Output(), "");
+}
+
 TEST(Program, ExhaustedMemoryEndsItWithAMessage) {
     const Running greedy([]() -> int { throw std::bad_alloc(); });
     EXPECT_EQ(greedy.ExitCode(), 203);
