@@ -69,7 +69,8 @@ void RunAnalyserDialog(int scheme) {
     RunProgram(kAnalyser, {kSchemes.at(scheme - 1).name, kMediumGraphics});
 }
 
-void RunAutomaticPass(ScreenContext& screen, Mechanics elastic, DriveInput input) {
+void RunAutomaticPass(ScreenContext& screen, Mechanics elastic, DriveInput input,
+                      const std::function<void()>& following) {
     std::vector<const PreparedScheme*> runs;
     for (const Mechanics mechanics : {Mechanics::OneMass, elastic}) {
         for (const PreparedScheme& scheme : kSchemes) {
@@ -91,7 +92,11 @@ void RunAutomaticPass(ScreenContext& screen, Mechanics elastic, DriveInput input
         for (const Key key : kAnalyserKeys) PushKey(key);
         started[i]->LetGo();
         if (i > 0) started[i - 1].reset();
-        if (i + 1 < runs.size()) started[i + 1] = Prepare(*runs[i + 1]);
+        if (i + 1 < runs.size()) {
+            started[i + 1] = Prepare(*runs[i + 1]);
+        } else {
+            following();
+        }
         started[i]->AwaitDone();
         ClearKeyboardBuffer(screen);
         const bool last = i + 1 == runs.size() || runs[i + 1]->mechanics != mechanics;

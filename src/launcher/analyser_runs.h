@@ -1,6 +1,8 @@
 // Runs of the analyser on the prepared schemes in the current directory.
 #pragma once
 
+#include <functional>
+
 #include "launcher/result_names.h"
 #include "platform/screen_context.h"
 
@@ -12,8 +14,9 @@ inline constexpr int kSchemeCount = 6;
 void RunAnalyserDialog(int scheme);
 
 /// Works the analyser by queued keys, over the one-mass schemes and the given elastic ones. The
-/// link files must already make `input` the only active one.
+/// link files must already make `input` the only active one. `following` starts what comes next
+/// ahead of its turn, while the last run works.
 void RunAutomaticPass(ScreenContext& screen, protocol::Mechanics elastic,
-                      protocol::DriveInput input);
+                      protocol::DriveInput input, const std::function<void()>& following);
 
 }  // namespace v2k::launcher

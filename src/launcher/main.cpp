@@ -1,4 +1,6 @@
 // V2KRUN: runs the synthesis program again and again, and between its runs whatever it asks for.
+#include <memory>
+
 #include "launcher/analyser_runs.h"
 #include "launcher/protocol.h"
 #include "launcher/run_program.h"
@@ -38,8 +40,14 @@ Mode RunDynamics(int result) {
     return named ? Mode::TransferFunctionMenu : Mode::MainMenu;
 }
 
+/// The synthesis program, to be let go on its turn.
+std::unique_ptr<PreparedRun> PrepareSynthesis(const Path& dataFile, Mode mode) {
+    return std::make_unique<PreparedRun>("V2K.EXE", Arguments{dataFile, {static_cast<char>(mode)}});
+}
+
 /// Does what the code asks for and tells where to resume; empty for a code that asks for nothing.
-std::optional<Mode> Obey(ScreenContext& screen, int code) {
+/// Where it knows the next run of the synthesis program, it may start that ahead, in `next`.
+std::optional<Mode> Obey(ScreenContext& screen, int code, std::unique_ptr<PreparedRun>& next) {
     if (code >= kExitScheme && code <= kExitScheme + kSchemeCount) {
         if (code != kExitScheme) RunAnalyserDialog(code - kExitScheme);
         return Mode::MainMenu;
@@ -53,7 +61,8 @@ std::optional<Mode> Obey(ScreenContext& screen, int code) {
     }
     for (const AutomaticPass& pass : kAutomaticPasses) {
         if (code != pass.code) continue;
-        RunAutomaticPass(screen, pass.elastic, pass.input);
+        RunAutomaticPass(screen, pass.elastic, pass.input,
+                         [&] { next = PrepareSynthesis(kWorkDataFile, pass.next); });
         return pass.next;
     }
     return std::nullopt;
@@ -69,20 +78,32 @@ Path FirstDataFile(const Arguments& arguments) {
     return file;
 }
 
-ExitStatus RunSynthesis(WorkDirectory& work, const Path& dataFile, Mode mode) {
+/// Until it has left the console; its process may still be ending, and goes into `ending` in
+/// place of the one before it.
+ExitStatus RunSynthesis(WorkDirectory& work, std::unique_ptr<PreparedRun>& synthesis,
+                        std::unique_ptr<PreparedRun>& ending) {
     const WorkDirectory::WritingLinks writing(work);
-    return RunProgram("V2K.EXE", {dataFile, {static_cast<char>(mode)}});
+    synthesis->LetGo();
+    ending.reset();
+    const ExitStatus status = synthesis->AwaitDone();
+    ending = std::move(synthesis);
+    return status;
 }
 
 void RunPackage(ScreenContext& screen, Path dataFile) {
     WorkDirectory work;
     Mode mode = Mode::FirstStart;
+    // The run of the synthesis program to come, where it is started ahead; the last one, which may
+    // still be ending.
+    std::unique_ptr<PreparedRun> synthesis;
+    std::unique_ptr<PreparedRun> ending;
     for (int quickDeaths = 0; quickDeaths < kMostQuickDeaths;) {
+        if (!synthesis) synthesis = PrepareSynthesis(dataFile, mode);
         const Instant started = Now();
-        const int code = RunSynthesis(work, dataFile, mode).code.value_or(kExitInternalError);
+        const int code = RunSynthesis(work, synthesis, ending).code.value_or(kExitInternalError);
         if (code == kExitQuit || code == kExitAbort) return;
         const bool quick = Now() - started < kQuickDeath;
-        const std::optional<Mode> next = Obey(screen, code);
+        const std::optional<Mode> next = Obey(screen, code, synthesis);
         quickDeaths = !next && quick ? quickDeaths + 1 : 0;
         mode = next.value_or(Mode::MainMenu);
         // A run that died before it handed its data over must not cost the user's file.

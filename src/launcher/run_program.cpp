@@ -37,10 +37,10 @@ ExitStatus PreparedRun::AwaitEnd() {
     return *status;
 }
 
-void PreparedRun::AwaitDone() {
-    if (const std::error_code error = started_.AwaitDone()) {
-        ReportExecError(program_, arguments_, error);
-    }
+ExitStatus PreparedRun::AwaitDone() {
+    const Result<ExitStatus> status = started_.AwaitDone();
+    if (!status) ReportExecError(program_, arguments_, status.Error());
+    return *status;
 }
 
 ExitStatus RunProgram(const Path& name, const Arguments& arguments) {

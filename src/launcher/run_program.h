@@ -24,7 +24,7 @@ public:
     /// One that could not be started is a Failure.
     ExitStatus AwaitEnd();
     /// Until it has left the console; its end is waited for when this goes.
-    void AwaitDone();
+    ExitStatus AwaitDone();
 
 private:
     Path program_;

@@ -246,9 +246,12 @@ void AwaitTurn() {
 }
 
 /// Once the console is left, nothing that the next program uses is still in use here: that one
-/// may start while this process ends.
-void EndTurn() {
-    if (turnDescriptor >= 0) close(std::exchange(turnDescriptor, -1));
+/// may start while this process ends. The exit code goes ahead of it.
+void EndTurn(int code) {
+    if (turnDescriptor < 0) return;
+    const auto told = static_cast<unsigned char>(code);
+    std::ignore = send(turnDescriptor, &told, 1, MSG_NOSIGNAL);
+    close(std::exchange(turnDescriptor, -1));
 }
 
 }  // namespace
@@ -269,13 +272,14 @@ int RunMain(int argc, char** argv, const ProgramMain& program) {
     const int code =
         RunGuarded(program, process->screen, Arguments(argv + std::min(argc, 1), argv + argc));
     const bool shown = TheConnection().Close();
-    EndTurn();
+    const int exitCode = shown || code != 0 ? code : kExitNoConsole;
+    EndTurn(exitCode);
     if (TheConnection().IsFirstProgram()) {
         CollectReports();
         std::fputs(process->report.c_str(), stdout);
         std::fflush(stdout);
     }
-    return shown || code != 0 ? code : kExitNoConsole;
+    return exitCode;
 }
 
 void ReportLine(std::string_view line) {
@@ -352,14 +356,22 @@ Result<ExitStatus> PreparedProgram::AwaitEnd() {
     return StatusAfter(*AwaitExit(std::exchange(child_, -1)));
 }
 
-std::error_code PreparedProgram::AwaitDone() {
+Result<ExitStatus> PreparedProgram::AwaitDone() {
     if (failure_) return failure_;
     LetGo();
     if (child_ < 0) return std::make_error_code(std::errc::no_child_process);
-    if (AwaitExit(child_, turn_.Number())) child_ = -1;
+    if (const auto status = AwaitExit(child_, turn_.Number())) {
+        child_ = -1;
+        turn_.Close();
+        return StatusAfter(*status);
+    }
+    unsigned char told = 0;
+    const bool tellsCode = recv(turn_.Number(), &told, 1, 0) == 1;
     turn_.Close();
+    // Without its code, it has ended some other way, which only its end tells.
+    if (!tellsCode) return StatusAfter(*AwaitExit(std::exchange(child_, -1)));
     AfterProgram();
-    return {};
+    return ExitStatus{told};
 }
 
 }  // namespace v2k

@@ -60,9 +60,9 @@ public:
     void LetGo();
     /// Lets it go, if that is still to do, and waits for its end as ExecuteProgram does.
     Result<ExitStatus> AwaitEnd();
-    /// As AwaitEnd, but returns as soon as the program has left the console, while its process
-    /// may still be ending, and tells only whether it could be started.
-    std::error_code AwaitDone();
+    /// As AwaitEnd, but returns as soon as the program has left the console and told its exit
+    /// code, while its process may still be ending; it is waited for when this goes.
+    Result<ExitStatus> AwaitDone();
 
 private:
     pid_t child_ = -1;
