@@ -31,12 +31,6 @@ PreparedRun::PreparedRun(const Path& name, Arguments arguments)
       arguments_(std::move(arguments)),
       started_(program_, arguments_) {}
 
-ExitStatus PreparedRun::AwaitEnd() {
-    const Result<ExitStatus> status = started_.AwaitEnd();
-    if (!status) ReportExecError(program_, arguments_, status.Error());
-    return *status;
-}
-
 ExitStatus PreparedRun::AwaitDone() {
     const Result<ExitStatus> status = started_.AwaitDone();
     if (!status) ReportExecError(program_, arguments_, status.Error());

@@ -21,9 +21,8 @@ public:
     PreparedRun(const Path& name, Arguments arguments);
 
     void LetGo() { started_.LetGo(); }
-    /// One that could not be started is a Failure.
-    ExitStatus AwaitEnd();
-    /// Until it has left the console; its end is waited for when this goes.
+    /// Until it has left the console; its end is waited for when this goes. One that could not be
+    /// started is a Failure.
     ExitStatus AwaitDone();
 
 private:

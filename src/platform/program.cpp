@@ -88,27 +88,21 @@ int RunGuarded(const ProgramMain& program, ScreenContext& screen, const Argument
 /// the child runs in this process's memory, so it may make system calls and nothing more.
 class Start {
 public:
-    /// `turn`, where it is not -1, is the descriptor that the program waits on for its turn.
+    /// `turn` is the descriptor on which the program waits for its turn.
     Start(const Path& program, const Arguments& arguments, int turn)
         : program_(ResolvePath(program)), words_(arguments) {
         words_.insert(words_.begin(), program_.string());
         for (std::string& word : words_) argv_.push_back(word.data());
         argv_.push_back(nullptr);
         ConsoleLink::Bequest bequest = TheConnection().Link().ToBequeath();
-        descriptors_.assign(bequest.descriptors.begin(), bequest.descriptors.end());
+        descriptors_ = {bequest.descriptors[0], bequest.descriptors[1], turn};
         own_ = {std::move(bequest.variables[0]), std::move(bequest.variables[1]),
                 std::string(kStartVariable) + '=' + StartDirectory().string(),
-                std::string(kTurnVariable) + '='};
-        if (turn >= 0) {
-            descriptors_.push_back(turn);
-            own_.back() += std::to_string(turn);
-        }
+                std::string(kTurnVariable) + '=' + std::to_string(turn)};
         for (char** entry = environ; *entry != nullptr; ++entry) {
             if (!IsOwn(*entry)) environment_.push_back(*entry);
         }
-        for (std::string& entry : own_) {
-            if (!entry.ends_with('=')) environment_.push_back(entry.data());
-        }
+        for (std::string& entry : own_) environment_.push_back(entry.data());
         environment_.push_back(nullptr);
     }
 
@@ -120,7 +114,7 @@ public:
     }
 
 private:
-    /// An entry that the started program gets with a value of this one's choosing, or not at all.
+    /// An entry that the started program gets with a value of this one's choosing.
     bool IsOwn(std::string_view entry) const {
         return std::ranges::any_of(own_, [entry](std::string_view own) {
             return entry.starts_with(own.substr(0, own.find('=') + 1));
@@ -130,8 +124,8 @@ private:
     Path program_;
     Arguments words_;
     std::vector<char*> argv_;
-    std::vector<int> descriptors_;
-    std::vector<std::string> own_;
+    std::array<int, 3> descriptors_{};
+    std::array<std::string, 4> own_;
     std::vector<char*> environment_;
 };
 
@@ -303,15 +297,8 @@ const Path& StartDirectory() {
 }
 
 Result<ExitStatus> ExecuteProgram(const Path& program, const Arguments& arguments) {
-    TheConnection().ThrowIfEnded();
-    TheConnection().Open();
-    const Start start(program, arguments, -1);
-    Child started = {.start = start, .parent = getpid(), .mask = {}};
-    const pid_t child = StartChild(started);
-    if (child < 0) return LastError();
-    const int status = *AwaitExit(child);
-    if (started.failure != 0) return std::error_code(started.failure, std::generic_category());
-    return StatusAfter(status);
+    PreparedProgram started(program, arguments);
+    return started.AwaitEnd();
 }
 
 PreparedProgram::PreparedProgram(const Path& program, const Arguments& arguments) {

@@ -58,7 +58,8 @@ public:
 
     /// Its turn has come.
     void LetGo();
-    /// Lets it go, if that is still to do, and waits for its end as ExecuteProgram does.
+    /// Lets it go, if that is still to do, and waits for its end: once the run is over, a program
+    /// that does not end within a few seconds is killed.
     Result<ExitStatus> AwaitEnd();
     /// As AwaitEnd, but returns as soon as the program has left the console and told its exit
     /// code, while its process may still be ending; it is waited for when this goes.
