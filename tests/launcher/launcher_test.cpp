@@ -22,9 +22,11 @@ protected:
         for (const char* name : {"Lodvin", "V2Kkont", "Holtav"}) Script(name, "");
     }
 
-    /// Every stand-in logs its name and arguments.
+    /// Every stand-in waits for its turn, as the programs do, and then logs its name and
+    /// arguments. A turn that does not come ends it.
     void Script(const std::string& name, const std::string& body) const {
-        bin.Put(name, Utf8BytesOf("#!/bin/sh\necho \"" + name + " $*\" >> " +
+        const std::string turn = "[ $(head -c 1 <&\"$V2K_TURN\" | wc -c) = 1 ] || exit 3\n";
+        bin.Put(name, Utf8BytesOf("#!/bin/sh\n" + turn + "echo \"" + name + " $*\" >> " +
                                   (bin / "log").string() + '\n' + body));
         fs::permissions(bin / name, fs::perms::owner_all);
     }
