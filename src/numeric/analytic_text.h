@@ -1,7 +1,8 @@
 // A step response written out as a formula, one term a line, without line ends. The lines add up
-// to h(t): a repeated pole brings factors "*t" and "*t^2", and terms that cancel get more digits.
-// Where the closed form's terms would cancel beyond the digits that they have true, the lines are
-// those of the series that the tables use, which holds up to the recommended time only.
+// to h(t) as closely as the table shows it, up to the recommended time: a repeated pole brings
+// factors "*t" and "*t^2", and a number gets more digits where terms cancel or where t multiplies
+// its rounding. Where the closed form's terms would need more digits than they have true, the
+// lines are those of the series that the tables use, which holds up to the recommended time only.
 #pragma once
 
 #include <optional>

@@ -164,8 +164,8 @@ TEST_F(Holtav, ShowsThePolesFromWhichTheStepResponseIsComputed) {
                 testing::AnyOf(" -1.3E-6+-j       1\r\n-6.99E-7+-j       1\r\n",
                                "-6.99E-7+-j       1\r\n -1.3E-6+-j       1\r\n"));
     const std::string formula = Printout("f(t)");
-    EXPECT_THAT(formula, HasSubstr("*exp(-1.3E-6t)"));
-    EXPECT_THAT(formula, HasSubstr("*exp(-7E-7t)"));
+    EXPECT_THAT(formula, HasSubstr("*exp(-1.300841E-6t)"));
+    EXPECT_THAT(formula, HasSubstr("*exp(-6.99159E-7t)"));
 }
 
 /// 1 / (s^2 (s + 0.001) (s + 0.01)): its closed form has terms of 1E11 that cancel down to h(t) <=

@@ -213,12 +213,14 @@ TEST(StepPeak, KeepsTheFirstLargestMagnitude) {
 }
 
 TEST(AnalyticText, ShowsOneTermForEachSimplePoleOrPair) {
-    // 1 - exp(-t) (cos 2t + sin 2t / 2): the amplitude is sqrt(5) / 2, the phase pi + atan(1/2).
+    // 1 - exp(-t) (cos 2t + sin 2t / 2): the amplitude is sqrt(5) / 2, the phase pi + atan(1/2),
+    // 206.580267 of the tables' degrees. The printout needs all of these digits for the sixth
+    // decimal that its table shows.
     const StepResponse pair = ResponseOf({5}, {5, 2, 1});
     EXPECT_THAT(AnalyticWindowLines(pair).terms,
                 ElementsAre("1*ex(0*t)+"_cp, "1.118034*ex(-1*t)*cos(2*t -3.60524)+"_cp));
     EXPECT_THAT(AnalyticPrintoutLines(pair).terms,
-                ElementsAre("1*exp(0t)*cos(0t+0)+"_cp, "1.11803*exp(-1t)*cos(2t+-206.58)+"_cp));
+                ElementsAre("1*exp(0t)*cos(0t+0)+"_cp, "1.118034*exp(-1t)*cos(2t+-206.58027)+"_cp));
     EXPECT_THAT(
         AnalyticWindowLines(ResponseOf({6}, {6, 11, 6, 1})).terms,
         ElementsAre("1*ex(0*t)+"_cp, "-1*ex(-3*t)+"_cp, "-3*ex(-1*t)+"_cp, "3*ex(-2*t)+"_cp));
@@ -284,6 +286,45 @@ TEST(AnalyticText, SaysOverWhichTimesASeriesHolds) {
         // Eight digits of the largest value, as the window's numbers have.
         EXPECT_NEAR(SumOfLines(window.terms, t), h, 1e-9L) << "t = " << t;
     }
+}
+
+/// 16 / (s^2 + 4E-6 s + 4)^2 as six bytes hold it: 8 + 1.6E-11 becomes 8.0000000000146, and the
+/// double pair splits into -1.3983E-6 +-j1.9999999999995 and -2.6017E-6 +-j1.9999999999983. Up to
+/// the recommended time, 3.9E6, t multiplies the rounding of a decay or a frequency by up to 7E5.
+/// Both tables show the peak, 186750.7, to a tenth. h(t) of the stored function by residues at its
+/// roots, found to 80 digits.
+TEST(AnalyticText, SumsToTheTableOverTheRecommendedTimeAtASplitLightPair) {
+    const StepResponse response = ResponseOf({16}, {16, 32e-6, 8.000000000016, 8e-6, 1});
+    ASSERT_EQ(response.endTime, 3.9e6);
+    const AnalyticLines window = AnalyticWindowLines(response);
+    const AnalyticLines printout = AnalyticPrintoutLines(response);
+    EXPECT_FALSE(window.seriesEnd);
+    EXPECT_FALSE(printout.seriesEnd);
+    SCOPED_TRACE(testing::PrintToString(printout.terms));
+    for (const auto& [t, h] : {std::pair{0.0L, 0.0L},
+                               {137.0L, 88.050569212061080965L},
+                               {31415.9L, 1565.212932020674779L},
+                               {258000.0L, 47193.442256035522453L},
+                               {516000.0L, 108597.91700720156512L},
+                               {546000.0L, -176598.33263965325965L},
+                               {715000.5L, 174716.51554715017739L},
+                               {1000000.0L, 94194.505564816396764L},
+                               {1500000.25L, 46192.444246569806141L},
+                               {2222222.0L, -34373.578520602009405L},
+                               {3000000.0L, 10229.803505234479584L},
+                               {3900000.0L, 1218.4212818062212842L}}) {
+        EXPECT_NEAR(SumOfLines(window.terms, t), h, 0.05L) << "t = " << t;
+        EXPECT_NEAR(SumOfLines(printout.terms, t), h, 0.05L) << "t = " << t;
+    }
+}
+
+/// 1.21 / (s^2 + 2E-11 s + 1.21): up to the recommended time, 5.5E11, half a unit of the 17th digit
+/// of the frequency, 1.1, turns the phase by 3E-5, sixty times half a unit of the sixth decimal
+/// with which the tables show the peak, 2.
+TEST(AnalyticText, WritesTheSeriesWhereNoDigitsAreEnough) {
+    const StepResponse response = ResponseOf({1.21}, {1.21, 2e-11, 1});
+    EXPECT_EQ(AnalyticWindowLines(response).seriesEnd, Real48(5.5e11));
+    EXPECT_EQ(AnalyticPrintoutLines(response).seriesEnd, Real48(5.5e11));
 }
 
 TEST(AnalyticText, ShowsPowersOfTimeForRepeatedPoles) {
