@@ -2,6 +2,7 @@
 #include "dynamics/commands.h"
 #include "kit/menu_bar.h"
 #include "platform/program.h"
+#include "toolkit/file_messages.h"
 
 namespace v2k::dynamics {
 namespace {
@@ -96,6 +97,15 @@ void ExecuteMenuCommand(Workspace& work, int command) {
     work.printer.settings.cancelled = false;
 }
 
+/// A missing file is no news: the launcher names a file that does not exist to ask for no
+/// function. Any other failure is told, so that what is wrong with the file is not left to guess.
+void LoadNamedTransferFunction(Workspace& work, const Path& path) {
+    const std::error_code error = LoadTransferFunction(work, path);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        kit::ShowMessage(work.screen, ReadFailureText(path, error));
+    }
+}
+
 /// A hot key pressed inside a dialog: the command gets a screen of its own, and a table stays on it
 /// until the user has read it.
 void ExecuteAside(Workspace& work, int command) {
@@ -119,8 +129,7 @@ int DynamicsMain(ScreenContext& screen, const Arguments& arguments) {
     work.screen.Clear();
     work.screen.MoveCursor(kSignOn);
     work.screen.PutString("Holtav: динамика передаточной функции"_cp);
-    // A failure is no news: the launcher names a file that does not exist to ask for no function.
-    if (!arguments.empty()) LoadTransferFunction(work, arguments.front());
+    if (!arguments.empty()) LoadNamedTransferFunction(work, arguments.front());
     for (int command = menu.RunMenuBar(); command != kQuit; command = menu.RunMenuBar()) {
         ExecuteMenuCommand(work, command);
     }

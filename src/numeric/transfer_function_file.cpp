@@ -6,7 +6,26 @@ namespace {
 constexpr std::size_t kPairSize = 12;
 constexpr std::size_t kMostPairs = kMaxFileOrder + 1;
 
+class FunctionFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "function file"; }
+
+    std::string message(int fault) const override {
+        switch (static_cast<FunctionFileFault>(fault)) {
+            case FunctionFileFault::NoPair: return "в файле нет ни одной пары коэффициентов";
+            case FunctionFileFault::OrderTooHigh: return "порядок функции выше 19";
+            case FunctionFileFault::ZeroDenominator: return "знаменатель равен нулю";
+        }
+        return "файл поврежден";
+    }
+};
+
 }  // namespace
+
+std::error_code make_error_code(FunctionFileFault fault) {
+    static const FunctionFileCategory category;
+    return {static_cast<int>(fault), category};
+}
 
 Bytes EncodeTransferFunction(const TransferFunction& function) {
     Bytes bytes;
@@ -18,16 +37,17 @@ Bytes EncodeTransferFunction(const TransferFunction& function) {
     return bytes;
 }
 
-std::optional<TransferFunction> DecodeTransferFunction(BytesView bytes) {
+Result<TransferFunction, FunctionFileFault> DecodeTransferFunction(BytesView bytes) {
     const std::size_t count = bytes.size() / kPairSize;
-    if (count < 1 || count > kMostPairs) return std::nullopt;
+    if (count < 1) return FunctionFileFault::NoPair;
+    if (count > kMostPairs) return FunctionFileFault::OrderTooHigh;
     TransferFunction function{std::vector<CoefficientPair>(count)};
     ByteReader reader(bytes);
     for (auto& [b, a] : function.pairs) {
         b = reader.ReadReal();
         a = reader.ReadReal();
     }
-    if (!function.HasDenominator()) return std::nullopt;
+    if (!function.HasDenominator()) return FunctionFileFault::ZeroDenominator;
     return function;
 }
 
@@ -36,7 +56,7 @@ Result<TransferFunction> ReadTransferFunctionFile(const FileName& file) {
     const Result<Bytes> bytes = ReadFile(file, (kMostPairs + 1) * kPairSize);
     if (!bytes) return bytes.Error();
     const auto function = DecodeTransferFunction(*bytes);
-    if (!function) return DamagedFile();
+    if (!function) return make_error_code(function.Error());
     return *function;
 }
 

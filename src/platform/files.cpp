@@ -328,6 +328,9 @@ std::optional<FileFacts> FactsOf(const Path& file) {
 std::error_code DamagedFile() { return make_error_code(std::errc::bad_message); }
 
 Text FileErrorText(std::error_code error) {
+    // A file format's own causes tell themselves; the rest are the system's.
+    if (error.category() != std::generic_category() && error.category() != std::system_category())
+        return FromUtf8(error.message());
     switch (error.value()) {
         case ENOENT: return "нет такого файла или каталога"_cp;
         case ENOTDIR: return "в пути стоит файл, а не каталог"_cp;

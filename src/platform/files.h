@@ -95,7 +95,8 @@ std::vector<DirEntry> ReadDirectory(const FileName& directory, const Path& mask)
 /// The error for a file that could be read but does not hold what it should.
 std::error_code DamagedFile();
 
-/// The cause, in a few Russian words.
+/// The cause, in a few Russian words: a system error's, or the message of an error code of another
+/// category, which is Russian UTF-8.
 Text FileErrorText(std::error_code error);
 
 }  // namespace v2k

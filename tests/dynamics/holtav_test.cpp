@@ -114,6 +114,19 @@ TEST_F(Holtav, AnUnusableChosenFileGivesAMessageAndTheFunctionStays) {
     EXPECT_EQ(Printout("Корни"), "      -1\r\n");
 }
 
+/// One pair more than a file holds: order 20.
+TEST_F(Holtav, SaysWhyItRefusesAFileOfOrderTwenty) {
+    Bytes pairs;
+    for (int power = 0; power <= 20; ++power) pairs += LagFile().substr(0, 12);
+    dir_.Put("order20.prf", pairs);
+    Running& holtav = Start({"order20.prf"});
+    EXPECT_THAT(holtav.Screen(), Shows("Причина: порядок функции выше 19."));
+    holtav.Press(Enter);
+    Choose("Чтение");
+    holtav.Type("order20.prf\n");
+    EXPECT_THAT(holtav.Screen(), Shows("Причина: порядок функции выше 19."));
+}
+
 TEST_F(Holtav, RaisingTheOrderBringsBackEarlierCoefficients) {
     Running& holtav = Start({"cubic.prf"});
     Choose("Чтение");

@@ -17,23 +17,25 @@ TEST(TransferFunctionFile, HoldsPairsInAscendingPowers) {
     const auto lag = TransferFunction::Of({2}, {1, 2});
     const Bytes bytes = kTwo + kOne + kZero + kTwo;
     EXPECT_EQ(EncodeTransferFunction(lag), bytes);
-    EXPECT_EQ(DecodeTransferFunction(bytes + "odd"_bytes), lag);
+    EXPECT_EQ(*DecodeTransferFunction(bytes + "odd"_bytes), lag);
     EXPECT_EQ(EncodeTransferFunction(TransferFunction::Of({1}, Polynomial(21, 1))), ""_bytes);
 }
 
 TEST(TransferFunctionFile, TakesOneToTwentyPairsWithADenominator) {
     const test::TempDir dir;
-    for (const auto& [size, usable] : {std::pair{0, false},
-                                       {11, false},
-                                       {12, true},
-                                       {251, true},
-                                       {252, false},
-                                       {100000, false}}) {
+    const std::error_code usable;
+    for (const auto& [size, fault] : {std::pair{0, make_error_code(FunctionFileFault::NoPair)},
+                                      {11, make_error_code(FunctionFileFault::NoPair)},
+                                      {12, usable},
+                                      {251, usable},
+                                      {252, make_error_code(FunctionFileFault::OrderTooHigh)},
+                                      {100000, make_error_code(FunctionFileFault::OrderTooHigh)}}) {
         dir.Put("f.prf", Bytes(size, '\x81'));
-        EXPECT_EQ(static_cast<bool>(ReadTransferFunctionFile(dir / "f.prf")), usable) << size;
+        const auto function = ReadTransferFunctionFile(dir / "f.prf");
+        EXPECT_EQ(function ? usable : function.Error(), fault) << size;
     }
     dir.Put("f.prf", kOne + kZero);
-    EXPECT_EQ(ReadTransferFunctionFile(dir / "f.prf").Error(), DamagedFile());
+    EXPECT_EQ(ReadTransferFunctionFile(dir / "f.prf").Error(), FunctionFileFault::ZeroDenominator);
 }
 
 }  // namespace
