@@ -16,10 +16,10 @@ Polynomial OrderNineteen(Complex root, Extended ratio) {
     return {p.begin(), p.end()};
 }
 
-/// (s + 1)(s + 2)...(s + 19): six bytes leave most of its roots in doubt.
-Polynomial Ladder() {
+/// (s + 1)(s + 2)...(s + n): six bytes leave most of its roots in doubt.
+Polynomial Ladder(int n = 19) {
     WidePolynomial p = {1};
-    for (int i = 1; i <= 19; ++i) p = MultiplyPolynomialsExt(p, FactorOf(-i));
+    for (int i = 1; i <= n; ++i) p = MultiplyPolynomialsExt(p, FactorOf(-i));
     return {p.begin(), p.end()};
 }
 
@@ -46,6 +46,15 @@ BENCHMARK_CAPTURE(PolesAndTables, simple, OrderNineteen({-0.7L, 1.1L}, 1.5L))
 BENCHMARK_CAPTURE(PolesAndTables, repeated, OrderNineteen({-0.7L, 1.1L}, 1))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PolesAndTables, crowded, Ladder())->Unit(benchmark::kMillisecond);
+
+/// The roots of every ladder up to the highest order of a reduced scheme: none may take much
+/// longer than its neighbours.
+void LadderRoots(benchmark::State& state) {
+    const Polynomial p = Ladder(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(FindRoots(p));
+    state.SetLabel("aim: under 2 ms");
+}
+BENCHMARK(LadderRoots)->DenseRange(2, 30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace v2k

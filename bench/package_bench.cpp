@@ -1,12 +1,13 @@
 // The automatic mode against its floor, and the memory of the nine programs.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
+#include "floor.h"
+#include "numeric/transfer_function_file.h"
 #include "support/running.h"
 #include "synthesis/drive_file.h"
 #include "synthesis/drives.h"
@@ -15,30 +16,6 @@ namespace v2k::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-/// Seconds for ten starts and waits of a program that does nothing, linked as the nine programs
-/// are: what the ten program starts of the automatic mode cost at the very least. Empty when a
-/// start fails, since a floor without its starts would make every ratio look good.
-std::optional<double> TenEmptyStarts() {
-    std::string program = V2K_EMPTY_PROGRAM;
-    const std::array<char*, 2> argv = {program.data(), nullptr};
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < 10; ++i) {
-        pid_t child = 0;
-        int status = 0;
-        if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-            waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            return std::nullopt;
-        }
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 void TenEmptyPrograms(benchmark::State& state) {
     for ([[maybe_unused]] auto step : state) {
@@ -51,8 +28,9 @@ void TenEmptyPrograms(benchmark::State& state) {
 }
 BENCHMARK(TenEmptyPrograms)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// From Enter to the main menu: eight analyser runs and two synthesis runs. The floor is measured
-/// between the runs, so that both figures see the same load of the machine.
+/// From Enter to the main menu, on the harness's console: eight analyser runs and two synthesis
+/// runs. The floor is measured between the runs, after the same pause, so that both figures see
+/// the same load of the machine.
 void AutomaticMode(benchmark::State& state, Tuning tuning) {
     const TempDir dir;
     dir.Put("drive.v2k", EncodeDriveData(Tuned(tuning, RegulatorType::PI)));
@@ -61,10 +39,12 @@ void AutomaticMode(benchmark::State& state, Tuning tuning) {
     std::vector<double> modes;
     std::vector<double> floors;
     for ([[maybe_unused]] auto step : state) {
+        package.Click("Выход в программу LODVIN");
+        IdlePause();
         const auto floor = TenEmptyStarts();
         if (!floor) return state.SkipWithError("the empty program did not start");
         floors.push_back(*floor);
-        package.Click("Выход в программу LODVIN");
+        IdlePause();
         const Clock::time_point start = Clock::now();
         package.Press(Enter);
         modes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
@@ -73,6 +53,7 @@ void AutomaticMode(benchmark::State& state, Tuning tuning) {
     if (!package.Screen().Find("Главное меню")) {
         return state.SkipWithError("the automatic mode did not return to the main menu");
     }
+    state.counters["mode_ms"] = Median(modes) * 1000;
     state.counters["floor_ms"] = Median(floors) * 1000;
     state.counters["ratio"] = Median(modes) / Median(floors);
     state.SetLabel("median ratio to the floor; aim: 2, at most 3");
@@ -96,24 +77,53 @@ double PeakMegabytes(pid_t process) {
 struct Use {
     const char* program;
     Arguments arguments;
-    /// To a graph, where the program has one.
+    /// To the program's largest work.
     std::vector<Key> keys;
 };
+
+/// (s + 1)^19, the largest order that a file holds.
+Bytes OrderNineteen() {
+    Polynomial a(20, Real48(0));
+    a[0] = 1;
+    for (int order = 1; order <= 19; ++order) {
+        for (int power = order; power > 0; --power) a[power] = a[power] + a[power - 1];
+    }
+    return EncodeTransferFunction(TransferFunction::Of({1}, a));
+}
+
+/// The work directory that the automatic mode leaves for the drive with a feedback: its schemes
+/// and every link file, for an analyser run on its own.
+void KeepWorkDirectory(const TempDir& into) {
+    const TempDir start;
+    const TempDir tmp;
+    start.Put("drive.v2k", EncodeDriveData(Tuned(Tuning::Feedback3, RegulatorType::PI)));
+    Running package("V2KRUN", {.arguments = {"drive.v2k"},
+                               .directory = start.Root(),
+                               .environment = {{"TMP", tmp.Root()}}});
+    package.Press(Esc);
+    package.Click("Выход в программу LODVIN");
+    package.Press(Enter);
+    std::filesystem::copy(tmp / tmp.Names().at(0), into.Root(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+}
 
 void PeakMemory(benchmark::State& state) {
     const Use uses[] = {
         {"V2KRUN", {}, {}},
         {"V2K.EXE", {"norma.v2k", "h"}, {Esc, Enter, CtrlEnter}},
-        {"Lodvin", {BinDirectory() / "V2K/v2k-oc"}, {Enter, F10}},
+        // The keys of the automatic mode up to its calculation, on the largest scheme.
+        {"Lodvin", {"V2K-OC", "2"}, {Enter, F10, Right, Right, Right, Enter, Up, Enter}},
         {"V2Kkont", {"norma.v2k"}, {Enter, CtrlEnter, Enter}},
-        {"Holtav", {"lag.prf"}, {F3, CtrlEnter, F4, 'p'}},
+        {"Holtav", {"order19.prf"}, {F3, CtrlEnter, F4, 'p'}},
         {"polyfit", {}, {Enter, Space}},
         {"rootsweep", {}, {Enter, '1', Enter, '2', Enter}},
         {"cplxsolve", {}, {'8', CtrlEnter}},
         {"slideshow", {}, {}},
     };
     const TempDir dir;
-    dir.Put("lag.prf", Bytes(24, '\x81'));
+    KeepWorkDirectory(dir);
+    dir.Put("order19.prf", OrderNineteen());
     dir.Put("show.pos", "   0   1   9\r\n"_bytes);
     Bytes strip = {'\x7F', 2, '\x9F', 0};
     strip.resize(51206, ' ');
@@ -122,6 +132,9 @@ void PeakMemory(benchmark::State& state) {
         for (const auto& [name, arguments, keys] : uses) {
             Running program(name, {.arguments = arguments, .directory = dir.Root()});
             program.Press(keys);
+            if (std::string(name) == "Holtav" && program.Printed().empty()) {
+                return state.SkipWithError("Holtav printed nothing");
+            }
             state.counters[name] = PeakMegabytes(program.Pid());
         }
     }

@@ -3,7 +3,7 @@
 build_packages=(g++ cmake ninja-build pkg-config gzip console-setup-linux
     libsdl2-dev libx11-dev libncurses-dev libhpdf-dev)
 check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
-    tmux xvfb xdotool x11-xkb-utils x11-apps poppler-utils procps)
+    tmux xvfb libxdamage-dev xdotool x11-xkb-utils x11-apps poppler-utils procps)
 
 is_installed() {
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]

@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 #include "numeric/common_factors.h"
-#include "numeric/memo.h"
 
 namespace v2k {
 namespace {
@@ -101,50 +100,22 @@ Combination Ratio(std::initializer_list<Product> numerator,
     return function;
 }
 
-enum class Operation : std::size_t { Series, Quotient, Parallel, Feedback };
-
-BitKey& Add(BitKey& key, const WideFunction& f) {
-    return key.Add(f.b).Add(f.a).Add(f.zeros).Add(f.poles);
-}
-
-/// A scheme is reduced once for each of its outputs, and most of its combinations are the same
-/// each time. A combination depends on its operands alone, known roots included.
-Combination Remembered(Operation operation, const WideFunction& x, const WideFunction& y,
-                       const std::function<Combination()>& combine) {
-    thread_local Memo<Combination> combinations;
-    return combinations.Remembered(
-        [&] {
-            BitKey key;
-            key.AddCount(static_cast<std::size_t>(operation));
-            return Add(Add(key, x), y);
-        },
-        combine);
-}
-
 }  // namespace
 
 Combination CombineSeries(const WideFunction& x, const WideFunction& y) {
-    return Remembered(Operation::Series, x, y, [&] {
-        return Ratio({{Zeros(x), Zeros(y)}}, {{Poles(x), Poles(y)}});
-    });
+    return Ratio({{Zeros(x), Zeros(y)}}, {{Poles(x), Poles(y)}});
 }
 
 Combination CombineQuotient(const WideFunction& x, const WideFunction& y) {
-    return Remembered(Operation::Quotient, x, y, [&] {
-        return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Zeros(y)}});
-    });
+    return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Zeros(y)}});
 }
 
 Combination CombineParallel(const WideFunction& x, const WideFunction& y) {
-    return Remembered(Operation::Parallel, x, y, [&] {
-        return Ratio({{Zeros(x), Poles(y)}, {Poles(x), Zeros(y)}}, {{Poles(x), Poles(y)}});
-    });
+    return Ratio({{Zeros(x), Poles(y)}, {Poles(x), Zeros(y)}}, {{Poles(x), Poles(y)}});
 }
 
 Combination CombineFeedback(const WideFunction& x, const WideFunction& y) {
-    return Remembered(Operation::Feedback, x, y, [&] {
-        return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Poles(y)}, {Zeros(x), Zeros(y), -1}});
-    });
+    return Ratio({{Zeros(x), Poles(y)}}, {{Poles(x), Poles(y)}, {Zeros(x), Zeros(y), -1}});
 }
 
 }  // namespace v2k

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "base/number_text.h"
-#include "numeric/memo.h"
 #include "numeric/newton.h"
 #include "numeric/repeated_roots.h"
 
@@ -150,16 +149,11 @@ RootEcho EchoOf(Complex wide, Extended error) {
     return {root, {SurePart(root.re, error), SurePart(root.im, error)}, false, error};
 }
 
-/// The roots as the search finds them, before the options have their say. The same polynomial is
-/// often searched with other options, or again; the search depends on its coefficients alone.
+/// The roots as the search finds them, before the options have their say.
 std::vector<Complex> SearchedRoots(const WidePolynomial& rest) {
-    thread_local Memo<std::vector<Complex>> searched;
-    return searched.Remembered([&] { return BitKey().Add(rest); },
-                               [&] {
-                                   std::vector<Complex> found = SearchRoots(rest);
-                                   Refine(found, rest);
-                                   return found;
-                               });
+    std::vector<Complex> found = SearchRoots(rest);
+    Refine(found, rest);
+    return found;
 }
 
 std::vector<Complex> WideRootsOf(const WidePolynomial& p, const RootOptions& options) {
@@ -178,11 +172,7 @@ std::vector<Complex> WideRootsOf(const WidePolynomial& p, const RootOptions& opt
 }  // namespace
 
 std::vector<Complex> FindWideRoots(const WidePolynomial& p, const RootOptions& options) {
-    // The roots depend on the coefficients and the options alone.
-    thread_local Memo<std::vector<Complex>> found;
-    return found.Remembered(
-        [&] { return BitKey().Add(p).Add(options.uncertainty).Add(options.pairTolerance); },
-        [&] { return WideRootsOf(p, options); });
+    return WideRootsOf(p, options);
 }
 
 FoundRoots FindRoots(const Polynomial& p, const RootListener& echo, const RootOptions& options) {

@@ -8,8 +8,6 @@
 namespace v2k::test {
 namespace {
 
-constexpr unsigned long kFirstScreenColor = 0x0000AA;
-
 std::string ServerCommand(Size screen, const Path& numberFile) {
     return "Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 " + std::to_string(screen.width) +
            'x' + std::to_string(screen.height) + "x24 2>/dev/null >" + Quoted(numberFile);
@@ -47,7 +45,8 @@ struct Desktop::Client {
     Window window = 0;
 };
 
-Desktop::Desktop(Size screen) : server_(ServerCommand(screen, directory_ / "display")) {
+Desktop::Desktop(Size screen, const std::string& command, unsigned long firstColor)
+    : server_(ServerCommand(screen, directory_ / "display")) {
     Await("X server", [&] {
         return directory_.Has("display") && Utf8Of(directory_.Get("display")).ends_with('\n');
     });
@@ -56,10 +55,10 @@ Desktop::Desktop(Size screen) : server_(ServerCommand(screen, directory_ / "disp
     // With a Russian layout at hand xdotool need not remap keys, which would race with the typing.
     OutputOf("setxkbmap -display " + display_ + " us,ru");
     demo_.emplace(BareEnvironment() + "env -C " + Quoted(directory_.Root()) +
-                  " DISPLAY=" + display_ + ' ' + Quoted(DemoProgram()) + " </dev/null >" +
+                  " DISPLAY=" + display_ + ' ' + command + " </dev/null >" +
                   Quoted(directory_ / "output") + " 2>&1");
     Await("window", [&] { return client_->FindWindow(); });
-    Await("first screen", [&] { return Count(kFirstScreenColor, {0, 0, 1, 1}) == 1; });
+    Await("first screen", [&] { return Count(firstColor, {0, 0, 1, 1}) == 1; });
 }
 
 Desktop::~Desktop() = default;
@@ -88,6 +87,8 @@ void Desktop::CloseWindow() const {
     event.xclient.data.l[0] = XInternAtom(client_->display, "WM_DELETE_WINDOW", False);
     client_->Send(event);
 }
+
+unsigned long Desktop::WindowId() const { return client_->window; }
 
 Size Desktop::WindowSize() const {
     XWindowAttributes attributes = {};

@@ -1,4 +1,5 @@
-// The demo program in its window, on an X server of its own.
+// A program of the console in its window, on an X server of its own: the demo, unless another is
+// named.
 #pragma once
 
 #include <memory>
@@ -12,8 +13,11 @@ namespace v2k::test {
 
 class Desktop {
 public:
-    /// Returns when the demo shows its first screen.
-    explicit Desktop(Size screen);
+    /// Returns when the program shows its first screen, whose top left corner has the colour
+    /// 0xRRGGBB. `command` runs in the directory, with no variables of the user's but DISPLAY and
+    /// those it sets.
+    explicit Desktop(Size screen, const std::string& command = Quoted(DemoProgram()),
+                     unsigned long firstColor = 0x0000AA);
     ~Desktop();
 
     Process& Demo() { return *demo_; }
@@ -34,6 +38,10 @@ public:
     /// Every colour that the window shows.
     std::set<unsigned long> Colors() const;
     Size WindowSize() const;
+
+    /// For a client of the benchmark's own, such as one that watches the frames.
+    const std::string& DisplayName() const { return display_; }
+    unsigned long WindowId() const;
 
 private:
     struct Client;

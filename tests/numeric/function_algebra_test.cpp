@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "numeric/common_factors.h"
-#include "numeric/memo.h"
 #include "support/wide_function_checks.h"
 
 namespace v2k::test {
@@ -19,17 +18,6 @@ TEST(Algebra, CombinesTwoFunctions) {
     ExpectFunction(CombineQuotient(kLead, kLag), {{2, 3, 1}, {3, 1}});
     ExpectFunction(CombineParallel(kLag, kLead), {{5, 4, 1}, {3, 4, 1}});
     ExpectFunction(CombineFeedback(kLag, Negated(kUnit)), {{1}, {2, 1}});
-}
-
-TEST(Algebra, RemembersEachOperationOfTheSameOperandsApart) {
-    const RememberingScope remembering;
-    for (int round = 0; round < 2; ++round) {
-        ExpectFunction(CombineSeries(kLag, kLead), {{2, 1}, {3, 4, 1}});
-        ExpectFunction(CombineQuotient(kLag, kLead), {{3, 1}, {2, 3, 1}});
-        ExpectFunction(CombineParallel(kLag, kLead), {{5, 4, 1}, {3, 4, 1}});
-        ExpectFunction(CombineFeedback(kLag, kLead), {{3, 1}, {1, 3, 1}});
-        ExpectFunction(CombineFeedback(kLead, kLag), {{2, 3, 1}, {1, 3, 1}});
-    }
 }
 
 TEST(Algebra, KnowsZeroAtAnyOrderAndNeverDividesByIt) {

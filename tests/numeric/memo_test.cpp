@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "numeric/newton.h"
 #include "numeric/wide_function.h"
 
 namespace v2k::test {
@@ -53,6 +54,32 @@ TEST(Memo, RemembersOnlyWithinTheOutermostScope) {
     }
     const RememberingScope again;
     EXPECT_EQ(remembered(1), 501);
+}
+
+/// The same bits, signs of zero included.
+bool SameBits(const std::vector<Complex>& a, const std::vector<Complex>& b) {
+    return SameKey(BitKey().Add(std::optional(a)), BitKey().Add(std::optional(b)));
+}
+
+// The search is remembered by its polynomial: one that differs from another in any coefficient,
+// in a single bit or in the sign of a zero, or in its length, must be searched afresh.
+TEST(Memo, ASearchIsRememberedOnlyForTheSamePolynomial) {
+    const WidePolynomial p = {6, 11, 6, 1};
+    const WidePolynomial others[] = {
+        {7, 11, 6, 1},
+        {6, 11, 6, 2},
+        {6, std::nextafter(11.0L, 12.0L), 6, 1},
+        {24, 50, 35, 10, 1},
+        {0.0L, 6, 5, 1},
+        {-0.0L, 6, 5, 1},
+    };
+    for (const WidePolynomial& other : others) {
+        const std::vector<Complex> fresh = SearchRoots(other);
+        const RememberingScope remembering;
+        SearchRoots(p);
+        SearchRoots(WidePolynomial{0.0L, 6, 5, 1});
+        EXPECT_TRUE(SameBits(SearchRoots(other), fresh)) << other.size() << ' ' << other[0];
+    }
 }
 
 }  // namespace

@@ -50,18 +50,10 @@ struct ProgressListener {
     std::function<void()> rootFound;
 };
 
-enum class Helpers {
-    /// Outputs after the first are reduced on helper threads where the scheme is large enough.
-    WhereTheyPay,
-    /// All on the caller's thread.
-    None,
-};
-
 /// One result for each output, in the order of the element list. All inputs carry the same signal.
-/// The progress is told in the order of the outputs, whoever reduces them: the first output's as
-/// it goes, the others' as they come in turn.
+/// The progress is told as each output is reduced, in that order; the first failure ends it.
 Result<std::vector<OutputFunction>, ReductionFailure> ReduceOutputs(
     const CompiledScheme& scheme, const LetterFunctions& functions,
-    const ProgressListener& progress = {}, Helpers helpers = Helpers::WhereTheyPay);
+    const ProgressListener& progress = {});
 
 }  // namespace v2k::analyser

@@ -154,19 +154,18 @@ struct Reduced {
     std::string told;
 };
 
-Reduced ReduceWithProgress(const CompiledScheme& scheme, const LetterFunctions& functions,
-                           Helpers helpers) {
+Reduced ReduceWithProgress(const CompiledScheme& scheme, const LetterFunctions& functions) {
     Reduced reduced;
     const ProgressListener progress = {.outputStarts = [&](char letter) { reduced.told += letter; },
                                        .rootFound = [&] { reduced.told += '.'; }};
-    auto outputs = ReduceOutputs(scheme, functions, progress, helpers);
+    auto outputs = ReduceOutputs(scheme, functions, progress);
     if (outputs) reduced.outputs = std::move(*outputs);
     return reduced;
 }
 
-// The drive with a feedback is large enough to be reduced with helpers: they must give the same
-// functions, poles and progress, in the same order, as the caller alone.
-TEST(DriveSchemes, AreReducedWithHelpersAsAlone) {
+// The drive with a feedback has the most outputs: each is told before its roots, in the order of
+// the scheme.
+TEST(DriveSchemes, TellTheProgressOfEachOutputInTurn) {
     const auto drive = Tune({}, Tuning::Feedback3);
     ASSERT_TRUE(drive);
     for (const Pass pass : {Pass::Load, Pass::Reference}) {
@@ -175,17 +174,11 @@ TEST(DriveSchemes, AreReducedWithHelpersAsAlone) {
         for (const char* name : {"v2k-oc", "n2k-oc"}) {
             SCOPED_TRACE(name);
             const auto [scheme, table, functions] = Load(name, links);
-            const Reduced alone = ReduceWithProgress(scheme, functions, Helpers::None);
-            const Reduced helped = ReduceWithProgress(scheme, functions, Helpers::WhereTheyPay);
-            ASSERT_EQ(alone.outputs.size(), 4);
-            EXPECT_THAT(alone.told, testing::MatchesRegex("2\\.+y\\.+1\\.+m\\.+"));
-            EXPECT_EQ(helped.told, alone.told);
-            ASSERT_EQ(helped.outputs.size(), alone.outputs.size());
-            for (std::size_t i = 0; i < alone.outputs.size(); ++i) {
-                EXPECT_EQ(helped.outputs[i].letter, alone.outputs[i].letter);
-                EXPECT_EQ(helped.outputs[i].function, alone.outputs[i].function);
-                EXPECT_EQ(helped.outputs[i].poles.stored, alone.outputs[i].poles.stored);
-            }
+            const Reduced reduced = ReduceWithProgress(scheme, functions);
+            std::string letters;
+            for (const OutputFunction& output : reduced.outputs) letters += output.letter;
+            EXPECT_EQ(letters, "2y1m");
+            EXPECT_THAT(reduced.told, testing::MatchesRegex("2\\.+y\\.+1\\.+m\\.+"));
         }
     }
 }
