@@ -190,6 +190,7 @@ TEST(DataMenu, TellsWhyAFileCannotBeMade) {
     const std::pair<const char*, const char*> cases[] = {
         {"plain.txt/copy.v2k", "Причина: в пути стоит файл, а не каталог."},
         {"none/copy.v2k", "Причина: нет такого каталога."},
+        {"/proc/copy.v2k", "Причина: каталог не принимает новых файлов."},
     };
     for (const auto& [name, cause] : cases) {
         Synthesis program(dir);
