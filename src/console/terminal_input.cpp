@@ -50,12 +50,49 @@ std::size_t CharacterLength(std::string_view bytes) {
 
 std::size_t TokenLength(std::string_view bytes);
 
+/// "ESC [" and "ESC O" begin a sequence, and are also what a terminal sends for Alt+[ and
+/// Alt+Shift+O.
+constexpr std::size_t kIntroducerLength = 2;
+
+bool IsIntroducer(std::string_view bytes) {
+    return bytes.size() == kIntroducerLength && bytes[0] == kEscape &&
+           (bytes[1] == '[' || bytes[1] == 'O');
+}
+
 /// A terminal sends a key with Alt as an escape byte before the key. A sequence or a mouse report
 /// begins with one too, and after that byte it is the Esc key.
 bool IsAltPrefix(std::string_view bytes) {
     const std::string_view rest = bytes.substr(1);
     if (rest.starts_with(kMouseReport) || rest.starts_with(kOldMouseReport)) return false;
     return rest[0] != '[' && rest[0] != 'O';
+}
+
+bool IsControl(char byte) { return static_cast<unsigned char>(byte) < ' '; }
+
+/// A sequence of a fixed length, whose bytes after the introducer are no controls. One that holds
+/// a control was a key with Alt, and what follows it.
+std::size_t FixedLength(std::string_view bytes, std::size_t length) {
+    const std::string_view body = bytes.substr(kIntroducerLength, length - kIntroducerLength);
+    return std::ranges::any_of(body, IsControl) ? kIntroducerLength : length;
+}
+
+/// After the introducer come parameter bytes, intermediate bytes and a final byte. Any other byte
+/// cannot stand in a sequence: the introducer was a key with Alt, and the byte is the next key.
+std::size_t ControlSequenceLength(std::string_view bytes) {
+    if (bytes.starts_with(kOldMouseReport)) return FixedLength(bytes, kOldMouseReport.size() + 3);
+    if (bytes.starts_with(kLinuxFunctionKey)) {
+        const std::size_t length = kLinuxFunctionKey.size() + 1;
+        const bool final = bytes.size() < length || (bytes[3] >= '@' && bytes[3] <= '~');
+        return final ? length : kIntroducerLength;
+    }
+    const auto within = [&](std::size_t at, char first, char last) {
+        return at < bytes.size() && bytes[at] >= first && bytes[at] <= last;
+    };
+    std::size_t at = kIntroducerLength;
+    while (within(at, '0', '?')) ++at;
+    while (within(at, ' ', '/')) ++at;
+    if (at == bytes.size()) return kUnfinished;
+    return within(at, '@', '~') ? at + 1 : kIntroducerLength;
 }
 
 std::size_t SequenceLength(std::string_view bytes) {
@@ -65,11 +102,7 @@ std::size_t SequenceLength(std::string_view bytes) {
         return key == kUnfinished ? kUnfinished : 1 + key;
     }
     if (bytes[1] != '[' && bytes[1] != 'O') return 1;
-    if (bytes.starts_with(kOldMouseReport)) return kOldMouseReport.size() + 3;
-    if (bytes.starts_with(kLinuxFunctionKey)) return kLinuxFunctionKey.size() + 1;
-    const std::size_t last = bytes.find_first_not_of("0123456789;:<=>?", 2);
-    if (last == std::string_view::npos) return kUnfinished;
-    return bytes[last] > ' ' && bytes[last] <= '~' ? last + 1 : 1;
+    return ControlSequenceLength(bytes);
 }
 
 /// The length of the character or sequence that the bytes begin with; it may exceed theirs.
@@ -129,14 +162,21 @@ std::vector<Input> TerminalDecoder::Decode(std::string_view bytes) {
 
 std::optional<std::chrono::milliseconds> TerminalDecoder::Patience() const {
     if (pending_.empty()) return std::nullopt;
-    // A lone escape byte is most likely the key; anything longer was split on its way here.
-    return pending_ == std::string{kEscape} ? 10ms : 500ms;
+    // A terminal sends a sequence whole: a lone escape byte is most likely the key, and one with
+    // "[" or "O" that key with Alt. Anything longer was split on its way here.
+    const bool whole = pending_ == std::string{kEscape} || IsIntroducer(pending_);
+    return whole ? 10ms : 500ms;
 }
 
 std::vector<Input> TerminalDecoder::GiveUp() {
     const std::string bytes = std::exchange(pending_, {});
-    if (bytes != std::string{kEscape}) return {};
-    return {{.key = key::Esc}};
+    if (bytes == std::string{kEscape}) return {{.key = key::Esc}};
+    if (!bytes.starts_with("\033[") && !bytes.starts_with("\033O")) return {};
+    // No sequence ends there: its introducer was a key with Alt, which is ignored, and the bytes
+    // after it are the keys that followed.
+    std::vector<Input> inputs = Decode(std::string_view(bytes).substr(kIntroducerLength));
+    pending_.clear();
+    return inputs;
 }
 
 std::optional<Input> TerminalDecoder::InputOf(std::string_view token) {
@@ -151,6 +191,7 @@ std::optional<Input> TerminalDecoder::InputOf(std::string_view token) {
         return MouseReport(field(0), {field(1) - 1, field(2) - 1}, false);
     }
     // The window ignores a key with Alt, and a form must not take it for Esc.
+    if (IsIntroducer(token)) return std::nullopt;
     if (token[0] == kEscape && token.size() > 1 && IsAltPrefix(token)) return std::nullopt;
     const bool isSequence = token[0] == kEscape && token.size() > 1;
     const auto key = isSequence ? KeyOfSequence(token.substr(1)) : TypedKey(TakeCharacter(token));

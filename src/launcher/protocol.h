@@ -32,5 +32,8 @@ inline constexpr int kExitFeedbackLoadPass = 86;
 inline constexpr int kExitFeedbackReferencePass = 87;
 inline constexpr int kExitTwoMassLoadPass = 88;
 inline constexpr int kExitTwoMassReferencePass = 89;
+/// Between two passes of the automatic mode, the data file could not be read. The launcher takes it
+/// for no command, and starts the synthesis program in its main menu.
+inline constexpr int kExitUnreadableData = 100;
 
 }  // namespace v2k::protocol

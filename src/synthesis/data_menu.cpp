@@ -76,14 +76,11 @@ private:
     InputForm form_{screen_, {10, 2, 60, 22}, "Данные"_cp};
 };
 
-std::optional<DriveData> Reported(ScreenContext& screen, const Path& file,
-                                  const Result<DriveData>& loaded) {
-    if (loaded) return *loaded;
-    ShowMessage(screen, ReadFailureText(file, loaded.Error()));
-    return std::nullopt;
-}
-
 }  // namespace
+
+void ReportUnreadable(ScreenContext& screen, const Path& file, std::error_code error) {
+    ShowMessage(screen, ReadFailureText(file, error));
+}
 
 void EditDriveData(ScreenContext& screen, DriveData& drive, PlotRanges* ranges) {
     DataForm form(screen, drive.params, ranges);
@@ -114,15 +111,23 @@ void DriveDataMenu(ScreenContext& screen, DriveData& drive, PlotRanges* ranges) 
     if (item == kSave) {
         Written(screen, *file, SaveDriveData(*file, drive));
     } else {
-        drive = Reported(screen, *file, LoadDriveData(*file)).value_or(drive);
+        const auto loaded = LoadDriveData(*file);
+        if (!loaded) return ReportUnreadable(screen, *file, loaded.Error());
+        drive = *loaded;
     }
 }
 
-std::optional<DriveData> LoadStartData(ScreenContext& screen, const Path& file) {
-    const auto loaded = LoadDriveData(file);
+Result<DriveData> ReadStartData(const Path& file) {
+    auto loaded = LoadDriveData(file);
     const bool missing = !loaded && loaded.Error() == std::errc::no_such_file_or_directory;
-    return missing && file.filename() == WorkDataFile() ? DriveData()
-                                                        : Reported(screen, file, loaded);
+    return missing && file.filename() == WorkDataFile() ? DriveData() : std::move(loaded);
+}
+
+std::optional<DriveData> LoadStartData(ScreenContext& screen, const Path& file) {
+    const auto loaded = ReadStartData(file);
+    if (loaded) return *loaded;
+    ReportUnreadable(screen, file, loaded.Error());
+    return std::nullopt;
 }
 
 }  // namespace v2k::synthesis

@@ -2,6 +2,7 @@
 // it has them in place of the parameters that the conditions do not depend on.
 #pragma once
 
+#include "base/result.h"
 #include "platform/paths.h"
 #include "platform/screen_context.h"
 #include "synthesis/plot_ranges.h"
@@ -14,8 +15,14 @@ void EditDriveData(ScreenContext& screen, DriveData& drive, PlotRanges* ranges =
 /// A chosen file is read or written once; the program does not stay bound to it.
 void DriveDataMenu(ScreenContext& screen, DriveData& drive, PlotRanges* ranges = nullptr);
 
-/// The file of the command line; empty, after a message, when it cannot be used. Only the
-/// package's own file may be missing, which gives the default drive.
+/// The file of the command line. Only the package's own file may be missing, which gives the
+/// default drive.
+Result<DriveData> ReadStartData(const Path& file);
+
+/// Tells why a data file cannot be used.
+void ReportUnreadable(ScreenContext& screen, const Path& file, std::error_code error);
+
+/// As ReadStartData; empty, after a message, when the file cannot be used.
 std::optional<DriveData> LoadStartData(ScreenContext& screen, const Path& file);
 
 }  // namespace v2k::synthesis

@@ -73,6 +73,10 @@ std::optional<Mode> StartModeOf(const Arguments& arguments) {
     return std::nullopt;
 }
 
+bool IsBetweenPasses(Mode mode) {
+    return mode == Mode::TwoMassReference || mode == Mode::FeedbackReference;
+}
+
 Exit Resume(ScreenContext& screen, Mode mode, const DriveData& drive, const Path& dataFile) {
     switch (mode) {
         case Mode::TwoMassReference:
@@ -90,10 +94,15 @@ int SynthesisMain(ScreenContext& screen, const Arguments& arguments) {
     const auto mode = StartModeOf(arguments);
     if (!mode) return RefuseCommandLine("V2K");
     ClearDesktop(screen);
-    const auto loaded = LoadStartData(screen, arguments[0]);
-    DriveData drive = loaded.value_or(DriveData());
+    const Path dataFile = arguments[0];
+    const auto loaded = ReadStartData(dataFile);
+    // Between the passes of the automatic mode nothing is shown. The main menu that the launcher
+    // starts after this code reads the file again, and tells why it cannot.
+    if (!loaded && IsBetweenPasses(*mode)) return kExitUnreadableData;
+    if (!loaded) ReportUnreadable(screen, dataFile, loaded.Error());
+    DriveData drive = loaded ? *loaded : DriveData();
     // The defaults are not the drive that the work under way was begun for.
-    if (const Exit exit = loaded ? Resume(screen, *mode, drive, arguments[0]) : std::nullopt)
+    if (const Exit exit = loaded ? Resume(screen, *mode, drive, dataFile) : std::nullopt)
         return *exit;
     for (Choices remembered;;) {
         if (const Exit exit = MainMenu(screen, drive, remembered)) return *exit;

@@ -14,6 +14,14 @@ Text FailureText(TextLiteral what, const Path& path, const Text& cause, TextLite
     return what + '\n' + ShortName(path) + "\nПричина: "_cp + cause + ".\n"_cp + advice;
 }
 
+/// A file that is being made can be missing for want of its directory, or because the directory,
+/// such as one of the system's own, makes no files.
+Text MissingFileCause(const Path& path) {
+    const Path directory = path.has_parent_path() ? path.parent_path() : Path(".");
+    return FactsOf(ResolvePath(directory)) ? Text("каталог не принимает новых файлов"_cp)
+                                           : Text("нет такого каталога"_cp);
+}
+
 }  // namespace
 
 Text ReadFailureText(const Path& path, std::error_code error) {
@@ -22,10 +30,8 @@ Text ReadFailureText(const Path& path, std::error_code error) {
 }
 
 Text WriteFailureText(const Path& path, std::error_code error) {
-    // A file that is being made can be missing only for want of its directory.
-    const Text cause = error == std::errc::no_such_file_or_directory
-                           ? Text("нет такого каталога"_cp)
-                           : FileErrorText(error);
+    const Text cause = error == std::errc::no_such_file_or_directory ? MissingFileCause(path)
+                                                                     : FileErrorText(error);
     return FailureText("Не удалось записать файл"_cp, path, cause,
                        "Проверьте диск и каталог и повторите."_cp);
 }

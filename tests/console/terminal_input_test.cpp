@@ -43,14 +43,45 @@ TEST(TerminalDecoder, ReadsKeysHoweverTheyAreSplit) {
     }
 }
 
+// Alt+[ and Alt+Shift+O send what a sequence begins with. The key is ignored, as any key with Alt,
+// and whatever follows acts: nothing of it may become Esc, which would close a form unsaved.
+TEST(TerminalDecoder, IgnoresAltWithTheKeysThatBeginASequence) {
+    const std::vector<std::pair<std::string, std::vector<Key>>> cases = {
+        {"0.5\033[\033[B", {'0', '.', '5', Down}},
+        {"\033O\033[B\033[\033OP\033O\033[21~", {Down, F1, F10}},
+        {"\033[\033[<0;3;4M", {Key()}},
+        {"\033[\r\033OЯ\033[\x7F\033O\t", {Enter, U'Я'_cp, Backspace, Tab}},
+        // A byte that no report of its kind holds.
+        {"\033[M\r\033[[\n", {'M', Enter, '[', CtrlEnter}},
+        // Nothing more comes: no sequence ends there.
+        {"\033[5", {'5'}},
+        {"\033O", {}},
+        {"\033[1;", {'1', ';'}},
+    };
+    for (const auto& [bytes, keys] : cases) {
+        for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+            TerminalDecoder decoder;
+            std::vector<Input> inputs = decoder.Decode(bytes.substr(0, cut));
+            for (const Input& input : decoder.Decode(bytes.substr(cut))) inputs.push_back(input);
+            for (const Input& input : decoder.GiveUp()) inputs.push_back(input);
+            EXPECT_EQ(Keys(inputs), keys) << testing::PrintToString(bytes) << " cut at " << cut;
+        }
+    }
+}
+
 TEST(TerminalDecoder, WaitsBrieflyForEscAndLongerInsideASequence) {
     TerminalDecoder decoder;
-    EXPECT_TRUE(decoder.Decode("\033").empty());
-    EXPECT_LT(decoder.Patience().value_or(1h), 20ms);
+    for (const char* whole : {"\033", "\033[", "\033O"}) {
+        EXPECT_TRUE(decoder.Decode(whole).empty());
+        EXPECT_LT(decoder.Patience().value_or(1h), 20ms) << testing::PrintToString(whole);
+        decoder.GiveUp();
+    }
+    decoder.Decode("\033");
     EXPECT_EQ(Keys(decoder.GiveUp()), std::vector{Esc});
-    decoder.Decode("\033O");
+    decoder.Decode("\033[1");
     EXPECT_GT(decoder.Patience(), 100ms);
-    EXPECT_THAT(decoder.GiveUp(), testing::IsEmpty());
+    decoder.Decode(";5A");
+    EXPECT_FALSE(decoder.Patience());
 }
 
 TEST(TerminalDecoder, FollowsTheButtonsInBothKindsOfMouseReport) {

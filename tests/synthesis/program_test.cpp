@@ -1,3 +1,4 @@
+#include "launcher/protocol.h"
 #include "numeric/transfer_function_file.h"
 #include "support/fuzz.h"
 #include "synthesis/on_drive.h"
@@ -106,6 +107,21 @@ TEST(Synthesis, SavesTheReferencePassToTheFileItWasStartedWith) {
     }
 }
 
+TEST(Synthesis, EndsAPassOfTheAutomaticModeWithoutAScreenWhenItsDataCannotBeRead) {
+    const WorkDir dir(Tuned(Tuning::Optimum));
+    dir.Put("short.v2k", "short"_bytes);
+    std::filesystem::create_directory(dir / "folder.v2k");
+    const auto names = dir.Names();
+    for (const char* mode : {"a", "b"}) {
+        for (const char* file : {"short.v2k", "folder.v2k", "none.v2k"}) {
+            const Synthesis program(dir, mode, file);
+            EXPECT_EQ(program.ExitCode(), protocol::kExitUnreadableData) << mode << ' ' << file;
+            EXPECT_EQ(program.Screen().Picture({1, 1, 80, 25}), std::string(25, '\n'));
+            EXPECT_EQ(dir.Names(), names);
+        }
+    }
+}
+
 TEST(Synthesis, EndsWithTheCodeOfEachChoice) {
     const std::tuple<Tuning, const char*, std::vector<Key>, int> cases[] = {
         {Tuning::Feedback2, "LODVIN", {Enter}, 86},
@@ -190,6 +206,7 @@ TEST(DataMenu, TellsWhyAFileCannotBeMade) {
     const std::pair<const char*, const char*> cases[] = {
         {"plain.txt/copy.v2k", "Причина: в пути стоит файл, а не каталог."},
         {"none/copy.v2k", "Причина: нет такого каталога."},
+        {"/proc/copy.v2k", "Причина: каталог не принимает новых файлов."},
     };
     for (const auto& [name, cause] : cases) {
         Synthesis program(dir);
@@ -288,7 +305,6 @@ TEST(DataMenu, WritesAUsersFileOnlyWhenToldTo) {
 TEST(DataMenu, ReportsAFileThatFailsAndKeepsTheData) {
     const WorkDir dir(Tuned(Tuning::Point2));
     dir.Put("short.v2k", "short"_bytes);
-    EXPECT_THAT(Synthesis(dir, "a", "short.v2k").Screen(), Shows("файл поврежден"));
     EXPECT_THAT(Synthesis(dir, "h", "none.v2k").Screen(), Shows("нет такого файла"));
 
     Synthesis program(dir);
