@@ -262,8 +262,8 @@ TEST(Files, AWriterKilledAtAnyPointLeavesEachFileWholeOrNone) {
         }
         written = !WriteFile(dir / changes[4].name, now(4)) && written;
         written = !WriteNewFile(dir / changes[5].name, now(5)) && written;
-        PreparedFile table(dir / changes[6].name, now(6));
-        PreparedFile drawing(dir / changes[7].name, now(7));
+        PreparedFile table(dir / changes[6].name, now(6), Durability::Scratch);
+        PreparedFile drawing(dir / changes[7].name, now(7), Durability::Scratch);
         return !CommitTogether(std::array{&table, &drawing}) && written;
     };
     const auto expectWholeOrNone = [&](int stop) {
