@@ -1,12 +1,8 @@
 #include "console/spooler.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "console/pdf.h"
-#include "platform/descriptor.h"
 #include "platform/files.h"
 
 namespace v2k::console {
@@ -18,22 +14,15 @@ Path PrintoutName(int number) {
     return "v2k-print-" + digits + ".pdf";
 }
 
-/// Fails if anything has that name, and leaves no file behind that is not whole.
-std::error_code CreateFile(const Path& path, BytesView bytes) {
-    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!file) return LastError();
-    if (file.Write(bytes) == bytes.size() && fsync(file.Number()) == 0 && file.Close()) return {};
-    const std::error_code error = LastError();
-    unlink(path.c_str());
-    return error;
-}
-
 Result<Path> SavePrintout(const Path& directory, const std::vector<Page>& pages) {
     const auto pdf = EncodePdf(pages);
     if (!pdf) return pdf.Error();
     for (int number = 1;; ++number) {
         const Path path = directory / PrintoutName(number);
-        const std::error_code error = CreateFile(path, *pdf);
+        // A draft is written for a name that looks free; one taken meanwhile is refused.
+        std::error_code missing;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, missing))) continue;
+        const std::error_code error = WriteNewFile(path, *pdf);
         if (!error) return path;
         if (error != std::errc::file_exists) return error;
     }

@@ -1,10 +1,15 @@
 #include "launcher/analyser_runs.h"
 
+#include <sys/stat.h>
+
 #include <array>
+#include <cstdio>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "launcher/run_program.h"
+#include "platform/files.h"
 #include "platform/input.h"
 
 namespace v2k::launcher {
@@ -46,20 +51,22 @@ std::unique_ptr<PreparedRun> Prepare(const PreparedScheme& scheme) {
     return std::make_unique<PreparedRun>(kAnalyser, std::move(arguments));
 }
 
+/// A directory of a result's name is not a result, and stays.
 void RemoveResults(Mechanics mechanics, DriveInput input) {
-    std::error_code missing;
-    for (const std::string& name : ResultNames(mechanics, input)) {
-        std::filesystem::remove(name, missing);
-    }
+    for (const std::string& name : ResultNames(mechanics, input)) std::ignore = RemoveFile(name);
 }
 
-/// The schemes always write under the names of the reference's results.
+/// The schemes always write under the names of the reference's results. The analyser leaves each
+/// of them whole or not at all, and a rename moves it whole; anything else of such a name, a
+/// directory or a link, is no result of the run and is not filed.
 void FileAsLoadResults(Mechanics mechanics) {
     const auto written = ResultNames(mechanics, DriveInput::Reference);
     const auto wanted = ResultNames(mechanics, DriveInput::Load);
-    std::error_code missing;
     for (std::size_t i = 0; i < written.size(); ++i) {
-        std::filesystem::rename(written[i], wanted[i], missing);
+        struct stat result = {};
+        if (lstat(written[i].c_str(), &result) != 0 || !S_ISREG(result.st_mode)) continue;
+        // Where it fails, the dynamics program finds no result and says so.
+        rename(written[i].c_str(), wanted[i].c_str());
     }
 }
 

@@ -55,72 +55,67 @@ bool Swap(const Path& a, const Path& b) {
     return rename(aside.c_str(), a.c_str()) == 0;
 }
 
-/// Gives the file a name that nothing has yet.
+/// Opens a name for writing as it stands: a link is not followed.
+Descriptor OpenNotFollowing(const Path& path) {
+    // Looking at what it holds leaves its time of access alone, as reading does; only the owner
+    // of a file may ask for that.
+    constexpr int kFlags = O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor file(open(path.c_str(), kFlags | O_NOATIME));
+    if (!file && errno == EPERM) file = Descriptor(open(path.c_str(), kFlags));
+    return file;
+}
+
+/// Whether an open file holds exactly these bytes.
+bool Holds(const Descriptor& file, const struct stat& status, BytesView bytes) {
+    if (std::cmp_not_equal(status.st_size, bytes.size())) return false;
+    Bytes held(bytes.size(), '\0');
+    return pread(file.Number(), held.data(), held.size(), 0) == std::ssize(held) &&
+           BytesView(held) == bytes;
+}
+
+/// Gives the draft a name that nothing has yet. Where the file system cannot refuse a name that
+/// is taken, a second name made for the draft refuses it.
 bool MoveToNew(const Path& from, const Path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    return IsUnsupported(errno) && rename(from.c_str(), to.c_str()) == 0;
-}
-
-/// What an open plain file that may be written holds, where that is `size` bytes.
-std::optional<Bytes> HeldOfSize(const Descriptor& file, std::size_t size, struct stat& status) {
-    if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    // The superuser opens a file marked read-only as well; such a file is refused.
-    if ((status.st_mode & 0222) == 0 || std::cmp_not_equal(status.st_size, size)) {
-        return std::nullopt;
+    if (!IsUnsupported(errno)) return false;
+    if (link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        return true;
     }
-    Bytes held(size, '\0');
-    if (pread(file.Number(), held.data(), held.size(), 0) != std::ssize(held)) return std::nullopt;
-    return held;
+    if (errno != EPERM && !IsUnsupported(errno)) return false;
+    // Nor a second name: a look before the move, which leaves a moment for another writer.
+    struct stat taken = {};
+    if (lstat(to.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
 }
 
-/// A plain file that may be written and holds exactly these bytes.
-bool HoldsAlready(const Path& path, BytesView bytes) {
-    // Opening it for writing asks whether it may be written; nothing is written through it.
-    const Descriptor file(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
-    struct stat status = {};
-    const std::optional<Bytes> held = HeldOfSize(file, bytes.size(), status);
-    return held && *held == bytes;
-}
-
-/// A scratch file that is new: a single write, which a killed program cannot leave half done, and
-/// where it falls short the file goes again. Empty where only a draft will do.
-std::optional<std::error_code> CreateScratch(const Path& path, BytesView bytes) {
-    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!file) return std::nullopt;
-    if (file.Write(bytes) == bytes.size() && file.Close()) return std::error_code();
+/// A new file beside the target, holding the bytes; `mode` where it is to have the old one's.
+Result<Path> WriteDraft(const Path& target, BytesView bytes, Durability durability,
+                        std::optional<mode_t> mode) {
+    Descriptor file;
+    Path draft;
+    do {
+        draft = NewDraftBeside(target);
+        file = Descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    } while (!file && errno == EEXIST);
+    if (!file) return LastError();
+    const bool written =
+        (!mode || fchmod(file.Number(), *mode) == 0) && file.Write(bytes) == bytes.size() &&
+        (durability != Durability::Lasting || fsync(file.Number()) == 0) && file.Close();
+    if (written) return draft;
     const std::error_code error = LastError();
-    unlink(path.c_str());
+    unlink(draft.c_str());
     return error;
 }
 
-/// Writes the bytes over the old ones; where the write falls short, the old ones go back.
-std::error_code Overwrite(Descriptor& file, BytesView old, BytesView bytes) {
-    const std::size_t written = file.Write(bytes);
-    if (written == bytes.size()) return file.Close() ? std::error_code() : LastError();
-    const std::error_code error = LastError();
-    // The old bytes go back where the new ones went in, which is no further than a write can go.
-    std::ignore = pwrite(file.Number(), old.data(), written, 0);
-    return error;
-}
-
-/// A scratch file without a draft where that is as safe: one that is new, one that holds these
-/// bytes already (only its time is renewed), and one that keeps its size and has no other name.
-/// Empty where only a draft will do; through a link it is the target that is written.
-std::optional<std::error_code> WriteScratchInPlace(const Path& path, BytesView bytes) {
-    // Looking at what it holds leaves its time of access alone, as reading does.
-    Descriptor file(open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOATIME));
-    if (!file) return errno == ENOENT ? CreateScratch(path, bytes) : std::nullopt;
-    struct stat status = {};
-    const std::optional<Bytes> held = HeldOfSize(file, bytes.size(), status);
-    if (!held) return std::nullopt;
-    if (*held == bytes) {
-        // A listing shows the time of this writing, as it would after a rewrite.
-        return futimens(file.Number(), nullptr) == 0 ? std::error_code() : LastError();
-    }
-    // Another name of the file must keep what it holds.
-    if (status.st_nlink != 1) return std::nullopt;
-    return Overwrite(file, *held, bytes);
+/// Until its directory is on the disk too, a crash may still show the old name's old file.
+void MakeNameLast(const Path& file) {
+    const Path parent = file.has_parent_path() ? file.parent_path() : Path(".");
+    const Descriptor directory(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory) fsync(directory.Number());
 }
 
 /// Only the root is its own parent.
@@ -188,11 +183,19 @@ Result<Bytes> ReadFile(const FileName& name, std::size_t limit, std::uint64_t of
 }
 
 std::error_code WriteFile(const FileName& file, BytesView bytes, Durability durability) {
-    const Path target = file.OnDisk();
-    if (durability == Durability::Scratch) {
-        if (const auto error = WriteScratchInPlace(target, bytes)) return *error;
+    return PreparedFile(file, bytes, durability).Commit();
+}
+
+std::error_code WriteNewFile(const Path& file, BytesView bytes, Durability durability) {
+    const Result<Path> draft = WriteDraft(file, bytes, durability, std::nullopt);
+    if (!draft) return draft.Error();
+    if (!MoveToNew(*draft, file)) {
+        const std::error_code error = LastError();
+        unlink(draft->c_str());
+        return error;
     }
-    return PreparedFile(FileName::Spelled(target), bytes, durability).Commit();
+    if (durability == Durability::Lasting) MakeNameLast(file);
+    return {};
 }
 
 PreparedFile::PreparedFile(const FileName& file, BytesView bytes, Durability durability)
@@ -204,11 +207,28 @@ PreparedFile::~PreparedFile() {
     if (!draft_.empty()) unlink(draft_.c_str());
 }
 
-std::error_code PreparedFile::Prepare(BytesView bytes) {
-    // Programs hand each other the same scratch files over and over, mostly unchanged. Through a
-    // link it is the file that the link leads to which is read and then touched.
-    unchanged_ = durability_ == Durability::Scratch && HoldsAlready(target_, bytes);
-    if (unchanged_) return {};
+std::error_code PreparedFile::LookAtScratch(BytesView bytes) {
+    const Descriptor file = OpenNotFollowing(target_);
+    if (!file) {
+        const int error = errno;
+        struct stat link = {};
+        // A link of the name is replaced like a file: what it leads to is not the programs' own.
+        replaces_ = error == ELOOP && lstat(target_.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+        return replaces_ || error == ENOENT ? std::error_code()
+                                            : std::error_code(error, std::generic_category());
+    }
+    struct stat old = {};
+    if (fstat(file.Number(), &old) != 0) return LastError();
+    if (const auto error = UnlessPlainFile(old)) return error;
+    // The superuser opens a file marked read-only as well; it is not meant to change.
+    if ((old.st_mode & 0222) == 0) return make_error_code(std::errc::permission_denied);
+    replaces_ = true;
+    // Programs hand each other the same scratch files over and over, mostly unchanged.
+    unchanged_ = Holds(file, old, bytes);
+    return {};
+}
+
+std::error_code PreparedFile::LookAtLasting(std::optional<mode_t>& mode) {
     struct stat old = {};
     replaces_ = lstat(target_.c_str(), &old) == 0;
     // Replacing a link itself would cut it off from the file that the user means.
@@ -216,24 +236,25 @@ std::error_code PreparedFile::Prepare(BytesView bytes) {
         target_ = LinkTarget(target_);
         replaces_ = stat(target_.c_str(), &old) == 0;
     }
-    if (replaces_) {
-        if (const auto error = UnlessPlainFile(old)) return error;
-        // The superuser may write anything, but a file marked read-only is not meant to change.
-        if ((old.st_mode & 0222) == 0) return make_error_code(std::errc::permission_denied);
-        if (access(target_.c_str(), W_OK) != 0) return LastError();
-    }
-    Descriptor file;
-    Path draft;
-    do {
-        draft = NewDraftBeside(target_);
-        file = Descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    } while (!file && errno == EEXIST);
-    if (!file) return LastError();
-    draft_ = draft;
-    if (replaces_) fchmod(file.Number(), old.st_mode & 0777);
-    if (file.Write(bytes) != bytes.size()) return LastError();
-    if (durability_ == Durability::Lasting && fsync(file.Number()) != 0) return LastError();
-    return file.Close() ? std::error_code() : LastError();
+    if (!replaces_) return {};
+    if (const auto error = UnlessPlainFile(old)) return error;
+    // The superuser may write anything, but a file marked read-only is not meant to change.
+    if ((old.st_mode & 0222) == 0) return make_error_code(std::errc::permission_denied);
+    if (access(target_.c_str(), W_OK) != 0) return LastError();
+    mode = old.st_mode & 0777;
+    return {};
+}
+
+std::error_code PreparedFile::Prepare(BytesView bytes) {
+    // The programs' own files keep the mode that the programs give them.
+    std::optional<mode_t> mode;
+    const std::error_code error =
+        durability_ == Durability::Scratch ? LookAtScratch(bytes) : LookAtLasting(mode);
+    if (error || unchanged_) return error;
+    Result<Path> draft = WriteDraft(target_, bytes, durability_, mode);
+    if (!draft) return draft.Error();
+    draft_ = std::move(*draft);
+    return {};
 }
 
 std::error_code PreparedFile::Commit() {
@@ -245,11 +266,13 @@ std::error_code PreparedFile::Place() {
     if (error_) return error_;
     if (unchanged_) {
         // A listing shows the time of this writing, as it would after a rewrite.
-        if (utimensat(AT_FDCWD, target_.c_str(), nullptr, 0) != 0) return error_ = LastError();
+        if (utimensat(AT_FDCWD, target_.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0)
+            return error_ = LastError();
         return {};
     }
     // Renaming over a file makes ext4 write the new one out first, which takes milliseconds. An
     // exchange is as atomic, a lasting file is on the disk already, and the old one stays at hand.
+    // A link is exchanged as it is, never the file that it leads to.
     if (!(replaces_ ? Swap(draft_, target_) : MoveToNew(draft_, target_)))
         return error_ = LastError();
     if (!replaces_) draft_.clear();
@@ -270,11 +293,7 @@ void PreparedFile::PutBack() {
 void PreparedFile::Finish() {
     if (!draft_.empty()) unlink(draft_.c_str());
     draft_.clear();
-    if (durability_ != Durability::Lasting) return;
-    // Until its directory is on the disk too, a crash may still show the old name's old file.
-    const Descriptor directory(
-        open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory) fsync(directory.Number());
+    if (durability_ == Durability::Lasting) MakeNameLast(target_);
 }
 
 std::error_code CommitTogether(std::span<PreparedFile* const> files) {

@@ -2,8 +2,11 @@
 // as on the disk already.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,19 +19,31 @@ namespace v2k {
 /// At most `limit` bytes of a plain file, from `offset` on.
 Result<Bytes> ReadFile(const FileName& file, std::size_t limit, std::uint64_t offset = 0);
 
+// A file is replaced by a draft written beside it and then renamed into its place, so that a
+// program killed at any moment leaves under the file's name the old file or the new one, whole,
+// and at most a draft beside it (see IsDraftName). Files committed together may be left some old
+// and some new. On a file system that cannot exchange two names, a kill may leave the old file at
+// a draft's name instead of its own. A lasting file is also on the disk before its name changes,
+// so that it outlives a crash of the machine; a scratch file, which the programs can make again,
+// is not waited for, and after such a crash it may be missing, empty or old.
+
 enum class Durability {
-    /// What a user made: on the disk before the old file goes.
+    /// What a user made. A link is written through: the file that it leads to is replaced.
     Lasting,
-    /// What the programs can make again, and write by the dozen.
+    /// What the programs make in their own directory, by the dozen. A link of the name is
+    /// replaced itself, never written through.
     Scratch,
 };
 
 /// Replaces the file whole or not at all. A read-only file is not replaced. A scratch file that
-/// holds these bytes already only has its time brought up to date; one that is new, or keeps its
-/// size and has no other name, is written in place, by one write that puts back what it took
-/// where it falls short.
+/// holds these bytes already only has its time brought up to date.
 [[nodiscard]] std::error_code WriteFile(const FileName& file, BytesView bytes,
                                         Durability durability = Durability::Lasting);
+
+/// Makes a file under a name that nothing has yet, whole or not at all: where anything has that
+/// name, even a link, the error is file_exists and nothing changes.
+[[nodiscard]] std::error_code WriteNewFile(const Path& file, BytesView bytes,
+                                           Durability durability = Durability::Lasting);
 
 /// A new version of a file that lies complete beside it, for files that must change together:
 /// prepare them all, then commit them all with CommitTogether. One that is not committed
@@ -49,6 +64,9 @@ private:
     friend std::error_code CommitTogether(std::span<PreparedFile* const> files);
 
     std::error_code Prepare(BytesView bytes);
+    /// What the name is now; for a lasting file also the mode that the new one is to keep.
+    std::error_code LookAtScratch(BytesView bytes);
+    std::error_code LookAtLasting(std::optional<mode_t>& mode);
     /// Puts the new version in place; the old one, if any, stays at the draft's name.
     std::error_code Place();
     /// Undoes Place.

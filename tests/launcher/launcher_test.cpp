@@ -81,13 +81,17 @@ TEST_F(Launcher, StartsWhatEachExitCodeAsksFor) {
 }
 
 TEST_F(Launcher, AnAutomaticPassLeavesOnlyItsOwnFreshResults) {
-    Script("Lodvin", "[ $1 = V2K-OC ] && cp input.prf w2-ocr.prf");
+    // A directory of a result's name is neither removed nor filed as a result.
+    Script("Lodvin",
+           "[ $1 = V2K-OC ] && cp input.prf w2-ocr.prf; [ $1 = N2K-1M ] && mkdir -p "
+           "w_-1nr.prf");
     Synthesis(
-        {"echo old | tee w_-1mr.prf w_m1mr.prf w2-2mr.prf > /dev/null; echo load > input.prf; exit "
-         "86",
-         "echo reference > input.prf; exit 87", "grep . *r.prf"});
+        {"echo old | tee w_-1mr.prf w_m1mr.prf w2-2mr.prf > /dev/null; mkdir mdm1nr.prf; "
+         "echo load > input.prf; exit 86",
+         "echo reference > input.prf; exit 87", "grep -s . *r.prf; ls -dp *1nr.prf"});
     const Running launcher = Start();
-    EXPECT_EQ(launcher.Output(), "w2-2mr.prf:old\nw2-ocr.prf:reference\nw2mocr.prf:load\n");
+    EXPECT_EQ(launcher.Output(),
+              "w2-2mr.prf:old\nw2-ocr.prf:reference\nw2mocr.prf:load\nmdm1nr.prf/\nw_-1nr.prf/\n");
     const auto log = Log();
     EXPECT_THAT(std::vector(log.begin() + 1, log.begin() + 7),
                 ElementsAre("Lodvin V2K-1M", "Lodvin N2K-1M", "Lodvin V2K-OC 2", "Lodvin N2K-OC 2",

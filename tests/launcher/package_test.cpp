@@ -77,6 +77,32 @@ TEST_F(Package, TheAutomaticModeSolvesTheDrivesEquations) {
     }
 }
 
+TEST_F(Package, TheAutomaticModeReplacesLinksInTheWorkDirectoryNotWhatTheyLeadTo) {
+    const DriveData drive = Tuned(Tuning::Optimum);
+    Start(drive);
+    // A file of the data file's size, one of the size of the gain's link file, and one of another.
+    const TempDir outside;
+    const std::pair<const char*, Bytes> links[] = {
+        {"norma.v2k", EncodeDriveData(DriveData())},
+        {"v2k-krt.prf", "twelve bytes"_bytes},
+        {"n2k-tp.prf", "mine"_bytes},
+    };
+    for (const auto& [name, bytes] : links) {
+        outside.Put(name, bytes);
+        std::filesystem::remove(WorkFile(name));
+        std::filesystem::create_symlink(outside / name, WorkFile(name));
+    }
+    AnalyseAutomatically();
+    for (const auto& [name, bytes] : links) {
+        EXPECT_EQ(outside.Get(name), bytes) << name;
+        EXPECT_FALSE(std::filesystem::is_symlink(WorkFile(name))) << name;
+    }
+    EXPECT_EQ(LoadDriveData(WorkFile("norma.v2k"))->params, drive.params);
+    ExpectResultsToSolveTheEquations(DriveSystem::OneMass, drive);
+    Quit();
+    EXPECT_EQ(outside.Names().size(), std::size(links));
+}
+
 TEST_F(Package, KeysTypedDuringTheAutomaticModeDoNotDisturbIt) {
     const DriveData drive = Tuned(Tuning::Feedback3);
     Start(drive);

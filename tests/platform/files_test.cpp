@@ -1,7 +1,13 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <set>
 
 #include "support/running.h"
 
@@ -63,6 +69,14 @@ TEST(Files, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_THAT(dir.Names(), ElementsAre("data"));
 }
 
+std::vector<std::string> Names(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
 /// Takes away the drafts in a folder, so that committing what they belong to fails.
 void LoseDrafts(const Path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -97,14 +111,27 @@ TEST(Files, FilesThatChangeTogetherAllChangeOrNone) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "drawings"), {}), 1);
 }
 
-TEST(Files, WritingThroughALinkChangesItsTarget) {
-    for (const Durability durability : {Durability::Lasting, Durability::Scratch}) {
+TEST(Files, ALastingFileIsWrittenThroughALinkAndAScratchFileReplacesIt) {
+    // Links of the sizes that once took different ways: the same as the bytes, another, and none.
+    for (const char* old : {"old", "much older", ""}) {
         const TempDir dir;
-        dir.Put("target", "old"_bytes);
-        fs::create_symlink("target", dir / "link");
-        ASSERT_FALSE(WriteFile(dir / "LINK", "new"_bytes, durability));
-        EXPECT_EQ(dir.Get("target"), "new"_bytes);
-        EXPECT_TRUE(fs::is_symlink(dir / "link"));
+        dir.Put("outside/target", BytesFromUtf8(old));
+        fs::create_symlink("outside/target", dir / "lasting");
+        ASSERT_FALSE(WriteFile(dir / "LASTING", "new"_bytes, Durability::Lasting));
+        EXPECT_TRUE(fs::is_symlink(dir / "lasting"));
+        EXPECT_EQ(dir.Get("outside/target"), "new"_bytes);
+
+        dir.Put("outside/target", BytesFromUtf8(old));
+        fs::create_symlink("outside/target", dir / "scratch");
+        fs::create_symlink("outside/none", dir / "dangling");
+        for (const char* name : {"scratch", "dangling"}) {
+            ASSERT_FALSE(WriteFile(dir / name, "new"_bytes, Durability::Scratch)) << name;
+            EXPECT_FALSE(fs::is_symlink(dir / name)) << name;
+            EXPECT_EQ(dir.Get(name), "new"_bytes) << name;
+        }
+        EXPECT_EQ(dir.Get("outside/target"), BytesFromUtf8(old));
+        EXPECT_THAT(dir.Names(), ElementsAre("dangling", "lasting", "outside", "scratch"));
+        EXPECT_THAT(Names(dir / "outside"), ElementsAre("target"));
     }
 }
 
@@ -134,29 +161,33 @@ TEST(Files, AScratchFileThatHoldsItsBytesAlreadyOnlyHasItsTimeRenewed) {
     EXPECT_THAT(dir.Names(), ElementsAre("locked", "other", "same"));
 }
 
-ino_t InodeOf(const Path& file) {
-    struct stat status = {};
-    stat(file.c_str(), &status);
-    return status.st_ino;
+TEST(Files, AnotherNameOfAReplacedFileKeepsWhatItHeld) {
+    for (const Durability durability : {Durability::Lasting, Durability::Scratch}) {
+        const TempDir dir;
+        dir.Put("shared", "old file"_bytes);
+        fs::create_hard_link(dir / "shared", dir / "other name");
+        EXPECT_FALSE(WriteFile(dir / "shared", "new file"_bytes, durability));
+        EXPECT_EQ(dir.Get("shared"), "new file"_bytes);
+        EXPECT_EQ(dir.Get("other name"), "old file"_bytes);
+        EXPECT_THAT(dir.Names(), ElementsAre("other name", "shared"));
+    }
 }
 
-TEST(Files, AScratchFileOfTheSameSizeIsRewrittenInPlaceUnlessItHasAnotherName) {
+TEST(Files, ANewFileTakesOnlyANameThatNothingHas) {
     const TempDir dir;
-    dir.Put("link", "old link"_bytes);
-    dir.Put("shared", "old file"_bytes);
-    fs::create_hard_link(dir / "shared", dir / "other name");
-    const ino_t link = InodeOf(dir / "link");
-    const ino_t shared = InodeOf(dir / "shared");
-    EXPECT_FALSE(WriteFile(dir / "link", "new link"_bytes, Durability::Scratch));
-    EXPECT_FALSE(WriteFile(dir / "shared", "new file"_bytes, Durability::Scratch));
-    EXPECT_FALSE(WriteFile(dir / "fresh", "new"_bytes, Durability::Scratch));
-    EXPECT_EQ(InodeOf(dir / "link"), link);
-    EXPECT_EQ(dir.Get("link"), "new link"_bytes);
-    EXPECT_NE(InodeOf(dir / "shared"), shared);
-    EXPECT_EQ(dir.Get("shared"), "new file"_bytes);
-    EXPECT_EQ(dir.Get("other name"), "old file"_bytes);
+    dir.Put("taken", "old"_bytes);
+    dir.Put("outside/target", "old"_bytes);
+    fs::create_symlink("outside/target", dir / "link");
+    fs::create_symlink("outside/none", dir / "dangling");
+    for (const char* name : {"taken", "link", "dangling"}) {
+        EXPECT_EQ(WriteNewFile(dir / name, "new"_bytes), std::errc::file_exists) << name;
+    }
+    EXPECT_EQ(WriteNewFile(dir / "none/fresh", "new"_bytes), std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(WriteNewFile(dir / "fresh", "new"_bytes, Durability::Scratch));
     EXPECT_EQ(dir.Get("fresh"), "new"_bytes);
-    EXPECT_THAT(dir.Names(), ElementsAre("fresh", "link", "other name", "shared"));
+    EXPECT_EQ(dir.Get("taken"), "old"_bytes);
+    EXPECT_EQ(dir.Get("outside/target"), "old"_bytes);
+    EXPECT_THAT(dir.Names(), ElementsAre("dangling", "fresh", "link", "outside", "taken"));
 }
 
 TEST(Files, AFullDiskLeavesAScratchFileWholeOrNone) {
@@ -175,6 +206,97 @@ TEST(Files, AFullDiskLeavesAScratchFileWholeOrNone) {
     EXPECT_EQ(writer.ExitCode(), EFBIG);
     EXPECT_EQ(dir.Get("data"), "old bytes"_bytes);
     EXPECT_THAT(dir.Names(), ElementsAre("data"));
+}
+
+/// Runs `write` in a child process and kills it at a stop: the entries to its system calls and
+/// the exits from them, counted from 1. Empty where it ended before, with whether it succeeded.
+std::optional<bool> EndedBeforeStop(int stop, const std::function<bool()>& write) {
+    const pid_t child = fork();
+    if (child == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        _exit(write() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    for (int stops = 0, signal = 0; stops < stop;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status)) return WEXITSTATUS(status) == 0;
+        if (WIFSIGNALED(status)) return false;
+        const bool atCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
+        // Any other stop is a signal for the child, which it gets.
+        signal = atCall ? 0 : WSTOPSIG(status);
+        stops += atCall ? 1 : 0;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return std::nullopt;
+}
+
+struct Change {
+    const char* name;
+    /// Null where there is no such file before.
+    const char* old;
+    const char* now;
+};
+
+TEST(Files, AWriterKilledAtAnyPointLeavesEachFileWholeOrNone) {
+    const Change changes[] = {
+        {"same size", "old bytes", "new bytes"},
+        {"other size", "old", "much longer"},
+        {"fresh", nullptr, "new"},
+        {"unchanged", "same", "same"},
+        {"lasting", "old", "new lasting"},
+        {"printout", nullptr, "new printout"},
+        {"table", "old table", "new table"},
+        {"drawing", "old drawing", "new drawing"},
+    };
+    const TempDir dir;
+    const auto write = [&] {
+        const auto now = [&](int i) { return BytesFromUtf8(changes[i].now); };
+        bool written = true;
+        for (int i = 0; i < 4; ++i) {
+            written = !WriteFile(dir / changes[i].name, now(i), Durability::Scratch) && written;
+        }
+        written = !WriteFile(dir / changes[4].name, now(4)) && written;
+        written = !WriteNewFile(dir / changes[5].name, now(5)) && written;
+        PreparedFile table(dir / changes[6].name, now(6), Durability::Scratch);
+        PreparedFile drawing(dir / changes[7].name, now(7), Durability::Scratch);
+        return !CommitTogether(std::array{&table, &drawing}) && written;
+    };
+    const auto expectWholeOrNone = [&](int stop) {
+        const std::vector<std::string> listed = dir.Names();
+        std::set<std::string> names(listed.begin(), listed.end());
+        for (const auto& [name, old, now] : changes) {
+            if (!names.erase(name)) {
+                EXPECT_EQ(old, nullptr) << name << " is missing after stop " << stop;
+                continue;
+            }
+            const std::string held = Raw(dir.Get(name));
+            EXPECT_TRUE(held == now || (old != nullptr && held == old))
+                << name << " holds \"" << held << "\" after stop " << stop;
+        }
+        for (const std::string& name : names) {
+            EXPECT_TRUE(IsDraftName(name)) << name << " after stop " << stop;
+        }
+    };
+    std::optional<bool> ended;
+    int stop = 1;
+    for (; !ended; ++stop) {
+        for (const std::string& name : dir.Names()) fs::remove(dir / name);
+        for (const auto& [name, old, now] : changes) {
+            if (old != nullptr) dir.Put(name, BytesFromUtf8(old));
+        }
+        ended = EndedBeforeStop(stop, write);
+        expectWholeOrNone(stop);
+    }
+    EXPECT_TRUE(*ended);
+    // Each change takes several system calls, each of them two stops.
+    EXPECT_GT(stop, 4 * std::ssize(changes));
+    for (const auto& [name, old, now] : changes) EXPECT_EQ(Raw(dir.Get(name)), now) << name;
+    EXPECT_EQ(dir.Names().size(), std::size(changes));
 }
 
 TEST(Files, ReadingLeavesTheTimeOfAccessAlone) {
