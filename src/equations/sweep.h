@@ -63,17 +63,17 @@ public:
 
     /// Steps count from 0.
     Real48 X(int step) const;
-    std::span<const Root> RootsOf(int step) const;
+    std::span<const RootEcho> RootsOf(int step) const;
 
     const Polynomial& LatestPolynomial() const { return latest_; }
-    std::span<const Root> LatestRoots() const { return RootsOf(StepsDone() - 1); }
-    std::span<const Root> AllRoots() const { return roots_; }
+    std::span<const RootEcho> LatestRoots() const { return RootsOf(StepsDone() - 1); }
+    std::span<const RootEcho> AllRoots() const { return roots_; }
 
 private:
     ParametricPolynomial input_;
     int stepCount_;
     Polynomial latest_;
-    std::vector<Root> roots_;
+    std::vector<RootEcho> roots_;
     /// Where in roots_ each step begins.
     std::vector<int> stepStarts_;
 };
