@@ -16,6 +16,7 @@ Text Number(Real48 x, int budget) { return FormatReal(x, budget, kDynamicsNumber
 /// The scientific form of Number, with just these digits.
 Text Exponent(Real48 x, int digits) { return TidyNumberText(ScientificText(x, digits + 6)); }
 
+/// The echo gives a pole ten characters, and the printout each part a column of eight.
 constexpr PoleStyle kEchoedPoles = {
     .number = Number, .exponent = Exponent, .room = 10, .marksDoubt = true};
 constexpr PoleStyle kPrintedPoles = {.number = Number,

@@ -12,7 +12,7 @@ namespace v2k::equations {
 
 /// Of the polynomial, and of each coefficient in X.
 inline constexpr int kHighestDegree = 19;
-/// Steps times degree: this many roots and their graph take about 6 MB.
+/// Steps times degree: this many roots, with their errors, and their graph take about 8 MB.
 inline constexpr int kMostRoots = 150'000;
 
 /// Both forms keep their numbers while the other one is in use.

@@ -28,6 +28,8 @@ Text PartText(Real48 part, int digits) {
     return Abs(part) == Real48::Max() ? FormatSignedMaxMin(part) : FormatRealCompact(part, digits);
 }
 
+/// The echo gives a root ten digits, the list beside the graph five, and the printout nine, each
+/// part in a column of eleven.
 constexpr PoleStyle kEchoedRoots = {.number = PartText, .exponent = SureExponentText, .room = 10};
 constexpr PoleStyle kListedRoots = {
     .number = PartText, .exponent = SureExponentText, .room = 5, .plusMinus = "+-j"_cp};

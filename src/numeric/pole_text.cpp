@@ -17,7 +17,8 @@ int LastPlace(TextView text) {
     const auto e = text.find('E');
     const TextView mantissa = text.substr(0, e);
     const auto point = mantissa.find('.');
-    const int decimals = point == TextView::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int decimals =
+        point == TextView::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
     const int exponent = e == TextView::npos ? 0 : ParseInteger(text.substr(e + 1)).value_or(0);
     return exponent - decimals;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "base/number_text.h"
 #include "numeric/memo.h"
 #include "numeric/newton.h"
 #include "numeric/repeated_roots.h"

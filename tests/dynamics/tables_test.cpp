@@ -111,9 +111,9 @@ TEST(Curves, TheLogarithmicOneLeavesOutWhatHasNoLogarithm) {
 
 TEST(Poles, APairIsOneLineAndOneRay) {
     // (s + 1) (s^2 + 4s + 13) (s^2 + 8s + 41)
-    EXPECT_THAT(PolesPrintout(FindRoots({533, 801, 354, 98, 13, 1})),
-                UnorderedElementsAre("      -1"_cp, "      -2+-j       3"_cp,
-                                     "      -4+-j       5"_cp));
+    EXPECT_THAT(
+        PolesPrintout(FindRoots({533, 801, 354, 98, 13, 1})),
+        UnorderedElementsAre("      -1"_cp, "      -2+-j       3"_cp, "      -4+-j       5"_cp));
     const RootList poles = {{-1, 0}, {-2, 3}, {-2, -3}, {-4, -5}, {-4, 5}};
     std::string kinds;
     for (const GraphPoint& point : RootPlanePoints(poles)) kinds += point.joined ? '/' : 'o';

@@ -54,9 +54,8 @@ TEST(SweepRoots, AreThoseThatThePolynomialWasMadeOf) {
     };
     for (const auto& [roots, factor] : cases) {
         StepRoots found = FindPolynomialRootsReal48(WithRoots(roots, factor));
-        std::ranges::sort(found, {}, [](const RootEcho& echo) {
-            return std::pair(echo.root.re, echo.root.im);
-        });
+        std::ranges::sort(
+            found, {}, [](const RootEcho& echo) { return std::pair(echo.root.re, echo.root.im); });
         ASSERT_EQ(found.size(), roots.size());
         for (std::size_t i = 0; i < roots.size(); ++i) {
             const auto [re, im] = roots[i];
