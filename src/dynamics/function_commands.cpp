@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "dynamics/commands.h"
+#include "dynamics/report_lines.h"
 #include "kit/file_list_window.h"
 #include "toolkit/file_messages.h"
 
@@ -13,7 +14,7 @@ constexpr int kPoleColumn = 10;
 void EchoPole(kit::Screen& screen, const RootEcho& echo) {
     if (echo.AtOrigin()) return;
     screen.MoveCursor({kPoleColumn, screen.OutputPosition().y + 1});
-    screen.PutString(RootEchoText(echo, kDynamicsNumbers) + (echo.inDoubt ? "!"_cp : ""_cp));
+    screen.PutString(EchoedPole(echo));
 }
 
 void AnalyseTransferFunction(Workspace& work) {

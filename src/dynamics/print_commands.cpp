@@ -43,7 +43,7 @@ void PrintFunction(Workspace& work) {
 }
 
 void PrintPoles(Workspace& work) {
-    if (RequireFunction(work)) Print(work, PolesPrintout(work.poles.stored));
+    if (RequireFunction(work)) Print(work, PolesPrintout(work.poles));
 }
 
 void PrintStepTable(Workspace& work) {

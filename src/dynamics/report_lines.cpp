@@ -1,5 +1,10 @@
 #include "dynamics/report_lines.h"
 
+#include <algorithm>
+
+#include "base/number_text.h"
+#include "numeric/pole_text.h"
+
 namespace v2k::dynamics {
 namespace {
 
@@ -7,6 +12,20 @@ constexpr int kColumnWidth = 8;
 constexpr int kCoefficientWidth = 13;
 
 Text Number(Real48 x, int budget) { return FormatReal(x, budget, kDynamicsNumbers); }
+
+/// The scientific form of Number, with just these digits.
+Text Exponent(Real48 x, int digits) { return TidyNumberText(ScientificText(x, digits + 6)); }
+
+/// The echo gives a pole ten characters, and the printout each part a column of eight.
+constexpr PoleStyle kEchoedPoles = {
+    .number = Number, .exponent = Exponent, .room = 10, .marksDoubt = true};
+constexpr PoleStyle kPrintedPoles = {.number = Number,
+                                     .exponent = Exponent,
+                                     .room = kColumnWidth,
+                                     .plusMinus = "+-j"_cp,
+                                     .column = kColumnWidth,
+                                     .rightAligned = true,
+                                     .marksDoubt = true};
 
 Text Column(Real48 x, int width = kColumnWidth) {
     return FormatRealRight(x, width, kDynamicsNumbers);
@@ -57,12 +76,13 @@ Lines FunctionPrintout(const TransferFunction& function) {
     return lines;
 }
 
-Lines PolesPrintout(const RootList& poles) {
+Text EchoedPole(const RootEcho& echo) { return PoleText(echo, kEchoedPoles); }
+
+Lines PolesPrintout(const FoundRoots& poles) {
     Lines lines;
-    for (std::size_t i = 0; i < poles.size(); ++i) {
-        lines.push_back(Column(poles[i].re));
-        if (poles[i].im != 0) lines.back() += "+-j"_cp + Column(Abs(poles[i++].im));
-    }
+    EchoRoots(poles, [&](const RootEcho& echo) { lines.push_back(PoleText(echo, kPrintedPoles)); });
+    // The echo tells the roots in the order found, and the list holds the first one at the back.
+    std::ranges::reverse(lines);
     return lines;
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/text.h"
 #include "dynamics/response_tables.h"
+#include "numeric/roots.h"
 
 namespace v2k::dynamics {
 
@@ -17,8 +18,12 @@ Lines StepSummary(const StepTable& table);
 Text FrequencyLine(const FrequencyValue& value);
 Text FrequencySummary(const FrequencyTable& table);
 
+/// A pole as it is echoed when it has been found.
+Text EchoedPole(const RootEcho& echo);
+
 Lines FunctionPrintout(const TransferFunction& function);
-Lines PolesPrintout(const RootList& poles);
+/// In the order of the list, each with the digits that the echo shows.
+Lines PolesPrintout(const FoundRoots& poles);
 Lines StepPrintout(const StepTable& table);
 /// The phase in radians.
 Lines FrequencyPrintout(const FrequencyTable& table);

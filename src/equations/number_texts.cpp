@@ -36,6 +36,13 @@ Text ExponentText(Real48 x, int width) {
     return text;
 }
 
+Text SureExponentText(Real48 x, int digits) {
+    Text text = ExponentText(x, digits + (x < 0 ? 6 : 5));
+    // The scientific text has a digit after the point, which is no digit of a one-digit number.
+    if (digits == 1) text.erase(text.find('.'), 2);
+    return text;
+}
+
 Real48 RoundToDecimals(Real48 x, int decimals) {
     return std::round(x.Wide() * TenTo(decimals)) / TenTo(decimals);
 }

@@ -13,6 +13,9 @@ Extended AsTyped(Real48 x);
 /// As many digits as fit the width, but at least two; a fraction keeps no idle zeros.
 Text ExponentText(Real48 x, int width);
 
+/// With these significant digits, of which idle zeros are dropped: "1.235E+04", "4E+01".
+Text SureExponentText(Real48 x, int digits);
+
 // The root sweep counts significant digits.
 
 /// No text of FormatRealCompact has more.

@@ -26,7 +26,7 @@ GraphPoints PointsOf(const Sweep& sweep) {
     GraphPoints points;
     points.reserve(sweep.StepsDone() * sweep.Input().degree + kHighestDegree);
     for (std::size_t i = 0; i < roots.size(); ++i) {
-        const auto [re, im] = roots[i];
+        const auto [re, im] = roots[i].root;
         const bool rays = im != 0 && i >= earlier;
         points.push_back({re, im, rays, true});
         if (rays) points.push_back({.joined = true});

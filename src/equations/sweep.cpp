@@ -92,12 +92,12 @@ Sweep::Sweep(const ParametricPolynomial& input)
 void Sweep::ComputeRoots() {
     latest_ = input_.At(X(StepsDone())).value();
     stepStarts_.push_back(static_cast<int>(roots_.size()));
-    for (const Root& root : FindPolynomialRootsReal48(latest_)) roots_.push_back(root);
+    for (const RootEcho& root : FindPolynomialRootsReal48(latest_)) roots_.push_back(root);
 }
 
 Real48 Sweep::X(int step) const { return Steps(input_.range)[step]; }
 
-std::span<const Root> Sweep::RootsOf(int step) const {
+std::span<const RootEcho> Sweep::RootsOf(int step) const {
     const auto end = step + 1 < StepsDone() ? roots_.begin() + stepStarts_[step + 1] : roots_.end();
     return {roots_.begin() + stepStarts_[step], end};
 }

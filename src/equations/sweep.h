@@ -12,7 +12,7 @@ namespace v2k::equations {
 
 /// Of the polynomial, and of each coefficient in X.
 inline constexpr int kHighestDegree = 19;
-/// Steps times degree: this many roots and their graph take about 6 MB.
+/// Steps times degree: this many roots, with their errors, and their graph take about 8 MB.
 inline constexpr int kMostRoots = 150'000;
 
 /// Both forms keep their numbers while the other one is in use.
@@ -63,17 +63,17 @@ public:
 
     /// Steps count from 0.
     Real48 X(int step) const;
-    std::span<const Root> RootsOf(int step) const;
+    std::span<const RootEcho> RootsOf(int step) const;
 
     const Polynomial& LatestPolynomial() const { return latest_; }
-    std::span<const Root> LatestRoots() const { return RootsOf(StepsDone() - 1); }
-    std::span<const Root> AllRoots() const { return roots_; }
+    std::span<const RootEcho> LatestRoots() const { return RootsOf(StepsDone() - 1); }
+    std::span<const RootEcho> AllRoots() const { return roots_; }
 
 private:
     ParametricPolynomial input_;
     int stepCount_;
     Polynomial latest_;
-    std::vector<Root> roots_;
+    std::vector<RootEcho> roots_;
     /// Where in roots_ each step begins.
     std::vector<int> stepStarts_;
 };

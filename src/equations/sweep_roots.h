@@ -7,10 +7,12 @@
 
 namespace v2k::equations {
 
-/// In the order found. A conjugate pair is one entry: its member with the positive imaginary part.
-using StepRoots = std::vector<Root>;
+/// In the order found, each with its error. A conjugate pair is one entry: its member with the
+/// positive imaginary part.
+using StepRoots = std::vector<RootEcho>;
 
-/// The roots without their doubtful digits. A constant, zero included, has none.
+/// A pair that its error cannot tell from the real axis is two real roots. A constant, zero
+/// included, has none.
 StepRoots FindPolynomialRootsReal48(const Polynomial& p);
 
 }  // namespace v2k::equations

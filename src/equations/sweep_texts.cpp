@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "equations/number_texts.h"
+#include "numeric/pole_text.h"
 
 namespace v2k::equations {
 namespace {
@@ -27,12 +28,16 @@ Text PartText(Real48 part, int digits) {
     return Abs(part) == Real48::Max() ? FormatSignedMaxMin(part) : FormatRealCompact(part, digits);
 }
 
-/// Each part is padded to the width.
-Text RootText(Root root, int digits, TextView plusMinus, int width = 0) {
-    Text text = PadRight(PartText(root.re, digits), width);
-    if (root.im != 0) text += Text(plusMinus) + PadRight(PartText(root.im, digits), width);
-    return text;
-}
+/// The echo gives a root ten digits, the list beside the graph five, and the printout nine, each
+/// part in a column of eleven.
+constexpr PoleStyle kEchoedRoots = {.number = PartText, .exponent = SureExponentText, .room = 10};
+constexpr PoleStyle kListedRoots = {
+    .number = PartText, .exponent = SureExponentText, .room = 5, .plusMinus = "+-j"_cp};
+constexpr PoleStyle kPrintedRoots = {.number = PartText,
+                                     .exponent = SureExponentText,
+                                     .room = kPrintWidth - 1,
+                                     .plusMinus = "+-j"_cp,
+                                     .column = kPrintWidth + 1};
 
 /// With more digits than the width is meant for, where it takes them to tell the steps apart.
 Text ParameterText(const Sweep& sweep, int step, int width) {
@@ -49,22 +54,22 @@ Text ParameterText(const Sweep& sweep, int step, int width) {
 }
 
 /// The root starts in its column, or further right where X would run into it.
-Text EchoLine(const Text& lead, Root root) {
-    if (root == Root{}) return lead + Blanks(kZeroRootIndent) + '0';
-    return PadRight(Text(TrimRight(lead)) + ' ', kEchoIndent) + RootText(root, 10, " +-j"_cp);
+Text EchoLine(const Text& lead, const RootEcho& root) {
+    if (root.AtOrigin()) return lead + Blanks(kZeroRootIndent) + '0';
+    return PadRight(Text(TrimRight(lead)) + ' ', kEchoIndent) + PoleText(root, kEchoedRoots);
 }
 
 /// A line for each root; the first begins with the lead, which else gets a line to itself.
-Text StepLines(const Text& lead, std::span<const Root> roots, Text (*line)(const Text&, Root)) {
+Text StepLines(const Text& lead, std::span<const RootEcho> roots,
+               Text (*line)(const Text&, const RootEcho&)) {
     if (roots.empty() && !lead.empty()) return lead + kNewLine;
     Text text;
-    for (const Root root : roots) text += line(text.empty() ? lead : ""_cp, root) + kNewLine;
+    for (const RootEcho& root : roots) text += line(text.empty() ? lead : ""_cp, root) + kNewLine;
     return text;
 }
 
-Text PrintedLine(const Text& lead, Root root) {
-    return PadRight(lead, kPrintIndent) +
-           RootText(root, kPrintWidth - 1, "+-j"_cp, kPrintWidth + 1);
+Text PrintedLine(const Text& lead, const RootEcho& root) {
+    return PadRight(lead, kPrintIndent) + PoleText(root, kPrintedRoots);
 }
 
 }  // namespace
@@ -96,13 +101,13 @@ Text EchoText(const Sweep& sweep) {
     return StepLines(lead, sweep.RootsOf(step), EchoLine);
 }
 
-std::vector<Text> RootListLines(std::span<const Root> roots, int rows) {
+std::vector<Text> RootListLines(std::span<const RootEcho> roots, int rows) {
     std::vector<Text> lines;
     for (std::size_t i = 0; i < roots.size(); ++i) {
         const bool crowded = std::ssize(lines) + std::ssize(roots.subspan(i)) > rows;
-        Text line = RootText(roots[i], 5, "+-j"_cp);
-        if (crowded && i + 1 < roots.size() && roots[i].im == 0 && roots[i + 1].im == 0) {
-            line = PadRight(line, kHalfListLine) + PartText(roots[++i].re, 5);
+        Text line = PoleText(roots[i], kListedRoots);
+        if (crowded && i + 1 < roots.size() && roots[i].root.im == 0 && roots[i + 1].root.im == 0) {
+            line = PadRight(line, kHalfListLine) + PoleText(roots[++i], kListedRoots);
         }
         lines.push_back(line);
     }

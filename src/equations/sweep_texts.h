@@ -13,7 +13,7 @@ Text EchoText(const Sweep& sweep);
 
 /// The list beside the graph, 21 columns wide. Where the rows are too few for a line each, real
 /// roots share them.
-std::vector<Text> RootListLines(std::span<const Root> roots, int rows);
+std::vector<Text> RootListLines(std::span<const RootEcho> roots, int rows);
 
 /// One step on paper: X, or blanks in its place, and the roots. Every line has its end.
 Text PrintoutText(const Sweep& sweep, int step);

@@ -4,15 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "base/number_text.h"
 #include "numeric/newton.h"
 #include "numeric/repeated_roots.h"
 
 namespace v2k {
 namespace {
 
-constexpr int kEchoWidth = 10;
-constexpr int kStoredDigits = 12;
 constexpr Extended kDoubtfulShare = 0.1L;
 
 /// A root that the input would move further than this belongs to a crowd. The errors of a crowd
@@ -132,21 +129,12 @@ Complex Settled(Complex root, const std::vector<Complex>& roots, const WidePolyn
     return undamped ? onAxis : root;
 }
 
-/// One part of a root, down to the last digit that its error cannot change by a unit.
-Real48 SurePart(Real48 part, Extended error) {
-    if (part == 0 || error == 0) return part;
-    const int digits = DecimalExponent(part) + 1 - static_cast<int>(std::ceil(std::log10(error)));
-    // A single digit could be further off than the error is.
-    return RoundToDigits(part, std::clamp(digits, 2, kStoredDigits));
-}
-
 RootEcho EchoOf(Complex wide, Extended error) {
     const Root root = {wide.real(), std::abs(wide.imag())};
     const auto inDoubt = [=](Extended part) {
         return part != 0 && (error > kDoubtfulShare * std::abs(part) || !Real48::Checked(part));
     };
-    if (inDoubt(wide.real()) || inDoubt(wide.imag())) return {root, root, true, error};
-    return {root, {SurePart(root.re, error), SurePart(root.im, error)}, false, error};
+    return {root, error, inDoubt(wide.real()) || inDoubt(wide.imag())};
 }
 
 /// The roots as the search finds them, before the options have their say.
@@ -203,12 +191,6 @@ void EchoRoots(const FoundRoots& found, const RootListener& echo) {
 RootList FindPolynomialRoots(const Polynomial& p, const RootListener& echo,
                              const RootOptions& options) {
     return FindRoots(p, echo, options).stored;
-}
-
-Text RootEchoText(const RootEcho& echo, const NumberStyle& style) {
-    const Text re = FormatReal(echo.rounded.re, kEchoWidth, style);
-    return echo.rounded.im == 0 ? re
-                                : re + " +-j"_cp + FormatReal(echo.rounded.im, kEchoWidth, style);
 }
 
 }  // namespace v2k

@@ -35,13 +35,11 @@ struct RootOptions {
 struct RootEcho {
     /// As stored; of a pair, the member with the positive imaginary part.
     Root root;
-    /// Without the digits that are in doubt.
-    Root rounded;
-    /// A part may be off by a tenth or more: such a root is marked with "!", and is not rounded.
-    bool inDoubt = false;
     /// How far the uncertainty of the coefficients may move the root. Roots that it cannot tell
     /// apart move together, m of them as far as the m-th root of the uncertainty takes them.
-    Extended error = 0;
+    Real48 error = 0;
+    /// A part may be off by a tenth of itself or more, or lies beyond the six-byte range.
+    bool inDoubt = false;
 
     /// Such a root is read off the coefficients; it takes no search.
     bool AtOrigin() const { return root == Root{}; }
@@ -80,8 +78,5 @@ RootList FindPolynomialRoots(const Polynomial& p, const RootListener& echo = {},
 
 /// The same roots in the same order, in full range and precision.
 std::vector<Complex> FindWideRoots(const WidePolynomial& p, const RootOptions& options = {});
-
-/// "-2", or "-1 +-j1.7320508" for a pair.
-Text RootEchoText(const RootEcho& echo, const NumberStyle& style = {});
 
 }  // namespace v2k

@@ -3,6 +3,7 @@
 #include "numeric/transfer_function_file.h"
 #include "platform/input.h"
 #include "support/fuzz.h"
+#include "support/printed_roots.h"
 
 namespace v2k::test {
 namespace {
@@ -181,6 +182,22 @@ TEST_F(Holtav, ShowsThePolesFromWhichTheStepResponseIsComputed) {
     EXPECT_THAT(formula, HasSubstr("*exp(-6.99159E-7t)"));
 }
 
+/// The echo and the printout of the poles show the same digits, and only those that are true of the
+/// roots of the stored coefficients: a cluster whose error reaches the tens as -3.46E3, not as
+/// -3460 in the echo nor as -3456.82, the value of one member, on paper.
+TEST_F(Holtav, EchoesAndPrintsOnlyTheTrueDigitsOfClusteredPoles) {
+    for (const StoredPolynomial& polynomial : ClusteredRoots()) {
+        const std::vector<Real48> a = polynomial.Coefficients();
+        dir_.Put("cluster.prf", FunctionFile({1}, {a.begin(), a.end()}));
+        Running& holtav = Start({"cluster.prf"});
+        const auto degree = static_cast<int>(a.size()) - 1;
+        const std::string echo = holtav.Screen().Picture({10, 3, 40, degree});
+        EXPECT_TRUE(EveryDigitIsTrue(SplitLines(FromUtf8(echo)), polynomial.roots)) << echo;
+        const std::string printed = Printout("Корни");
+        EXPECT_TRUE(EveryDigitIsTrue(SplitLines(FromUtf8(printed)), polynomial.roots)) << printed;
+    }
+}
+
 /// 1 / (s^2 (s + 0.001) (s + 0.01)): its closed form has terms of 1E11 that cancel down to h(t) <=
 /// 0.042 over the recommended time, beyond any digits they have true.
 TEST_F(Holtav, PrintsOverWhichTimesASeriesHolds) {
@@ -327,9 +344,9 @@ TEST(Dynamics, SurvivesDamagedFunctionFiles) {
     ForDamagedCopies({LagFile(), CubicFile()}, [&](const Bytes& bytes) {
         const auto function = DecodeTransferFunction(bytes);
         if (!function) return;
-        const RootList poles = FindPolynomialRoots(function->Denominator());
-        EXPECT_LE(PolesPrintout(poles).size(), poles.size());
-        const auto [endTime, endFrequency] = ComputeRecommendedRanges(poles);
+        const FoundRoots poles = FindRoots(function->Denominator());
+        EXPECT_LE(PolesPrintout(poles).size(), poles.stored.size());
+        const auto [endTime, endFrequency] = ComputeRecommendedRanges(poles.stored);
         const auto sweep = TabulateFrequencyResponse(*function, {0, endFrequency}, 4, 0, kToTheEnd);
         EXPECT_EQ(LocusPoints(sweep).size() + 2, FrequencyPrintout(sweep).size());
         if (const auto response = PrepareStepResponse(*function)) {

@@ -10,6 +10,7 @@ namespace v2k::dynamics {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 constexpr auto kToTheEnd = [](const auto&) { return true; };
 
@@ -109,9 +110,11 @@ TEST(Curves, TheLogarithmicOneLeavesOutWhatHasNoLogarithm) {
 }
 
 TEST(Poles, APairIsOneLineAndOneRay) {
+    // (s + 1) (s^2 + 4s + 13) (s^2 + 8s + 41)
+    EXPECT_THAT(
+        PolesPrintout(FindRoots({533, 801, 354, 98, 13, 1})),
+        UnorderedElementsAre("      -1"_cp, "      -2+-j       3"_cp, "      -4+-j       5"_cp));
     const RootList poles = {{-1, 0}, {-2, 3}, {-2, -3}, {-4, -5}, {-4, 5}};
-    EXPECT_THAT(PolesPrintout(poles),
-                ElementsAre("      -1"_cp, "      -2+-j       3"_cp, "      -4+-j       5"_cp));
     std::string kinds;
     for (const GraphPoint& point : RootPlanePoints(poles)) kinds += point.joined ? '/' : 'o';
     EXPECT_EQ(kinds, "oo/oo/o");

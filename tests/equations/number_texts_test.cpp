@@ -36,6 +36,14 @@ TEST(NumberTexts, CountSignificantDigitsInTheSweep) {
     EXPECT_EQ(FormatRealPadded(2, 10), "2          "_cp);
 }
 
+TEST(NumberTexts, WriteJustTheSureDigitsOfARoot) {
+    const std::vector<Case> cases = {
+        {12350, 4, "1.235E+04"_cp}, {-3460, 3, "-3.46E+03"_cp}, {-12000, 3, "-1.2E+04"_cp},
+        {40, 1, "4E+01"_cp},        {-0.5, 1, "-5E-01"_cp},
+    };
+    for (const auto& [x, digits, text] : cases) EXPECT_EQ(SureExponentText(x, digits), text);
+}
+
 TEST(NumberTexts, NameTheEndsOfAChartsScale) {
     EXPECT_EQ(FormatSignedMaxMin(0), "MIN"_cp);
     EXPECT_EQ(FormatSignedMaxMin(-20000), "-MAX"_cp);

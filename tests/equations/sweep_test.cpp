@@ -8,6 +8,7 @@
 
 #include "base/number_text.h"
 #include "equations/sweep_texts.h"
+#include "support/printed_roots.h"
 
 namespace v2k::equations {
 namespace {
@@ -18,7 +19,7 @@ using testing::Le;
 using testing::SizeIs;
 
 /// A root with an imaginary part brings its conjugate.
-Polynomial WithRoots(const StepRoots& roots, Extended factor = 1) {
+Polynomial WithRoots(const RootList& roots, Extended factor = 1) {
     WidePolynomial p = {factor};
     for (const Root root : roots) {
         const Complex z(root.re.Wide(), root.im.Wide());
@@ -44,7 +45,7 @@ Sweep Swept(const ParametricPolynomial& input) {
 }
 
 TEST(SweepRoots, AreThoseThatThePolynomialWasMadeOf) {
-    const std::vector<std::pair<StepRoots, Extended>> cases = {
+    const std::vector<std::pair<RootList, Extended>> cases = {
         {{{-2000, 0}, {-100, 0}}, 1},
         {{{-1e6, 0}, {-300, 400}, {-1e-4, 0}}, 1e12},
         {{{-3e-13, 0}, {2, 0}}, 1e-9},
@@ -53,12 +54,13 @@ TEST(SweepRoots, AreThoseThatThePolynomialWasMadeOf) {
     };
     for (const auto& [roots, factor] : cases) {
         StepRoots found = FindPolynomialRootsReal48(WithRoots(roots, factor));
-        std::ranges::sort(found, {}, [](Root root) { return std::pair(root.re, root.im); });
+        std::ranges::sort(
+            found, {}, [](const RootEcho& echo) { return std::pair(echo.root.re, echo.root.im); });
         ASSERT_EQ(found.size(), roots.size());
         for (std::size_t i = 0; i < roots.size(); ++i) {
             const auto [re, im] = roots[i];
-            EXPECT_NEAR(found[i].re.Wide(), re.Wide(), 1e-8 * Abs(re).Wide());
-            EXPECT_NEAR(found[i].im.Wide(), im.Wide(), 1e-8 * im.Wide());
+            EXPECT_NEAR(found[i].root.re.Wide(), re.Wide(), 1e-8 * Abs(re).Wide());
+            EXPECT_NEAR(found[i].root.im.Wide(), im.Wide(), 1e-8 * im.Wide());
         }
     }
 }
@@ -173,6 +175,31 @@ TEST(SweepRoots, KeepTheDigitsOfASeparatedCluster) {
               Blanks(9) + "1.002\r\n"_cp + Blanks(9) + "1.001\r\n"_cp + Blanks(9) + "1\r\n"_cp);
 }
 
+/// Clusters whose error reaches the tens read as 1.235E+04, not as 12350 whose zero seems a digit.
+/// A root is rounded once, from its stored value: the list beside the graph, whose room is the
+/// smallest, shows -1234.49997 as -1234, not as the echo's -1234.5 rounded again.
+TEST(SweepTexts, ShowOnlyTrueDigitsOfEveryRoot) {
+    std::vector<test::StoredPolynomial> cases = test::ClusteredRoots();
+    // (P + 1234.49997)^2 + 1.3E-6: the error of the pair swamps its imaginary part. Its roots were
+    // computed with 100 digits.
+    cases.push_back({{"1", "2468.99994", "1523990.175932"},
+                     {0x8000000000p-39L, 0x9a4fffc116p-28L, 0xba08b1684fp-19L},
+                     {{-1234.49997000023722649L, 0.00115927986783963598361L},
+                      {-1234.49997000023722649L, -0.00115927986783963598361L}}});
+    for (const test::StoredPolynomial& polynomial : cases) {
+        const std::vector<Real48> coefficients = polynomial.Coefficients();
+        ParametricPolynomial input = {.degree = static_cast<int>(coefficients.size()) - 1};
+        for (std::size_t i = 0; i < coefficients.size(); ++i) {
+            input.coefficients[i].constant = coefficients[i];
+        }
+        const Sweep sweep = Swept(input);
+        const auto& roots = polynomial.roots;
+        EXPECT_TRUE(test::EveryDigitIsTrue(SplitLines(EchoText(sweep)), roots));
+        EXPECT_TRUE(test::EveryDigitIsTrue(RootListLines(sweep.LatestRoots(), 20), roots));
+        EXPECT_TRUE(test::EveryDigitIsTrue(SplitLines(PrintoutText(sweep, 0)), roots));
+    }
+}
+
 TEST(Sweep, ReachesTheEndWithoutDrift) {
     const std::vector<std::tuple<SweepRange, int, Real48>> cases = {
         {{0, 1, 0.1}, 11, 1},
@@ -257,8 +284,8 @@ TEST(SweepTexts, FitTheLongestPolynomialAndItsRootsAboveTheKeys) {
     EXPECT_EQ(lines[1],
               "-1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -1.2E-10P -"_cp);
 
-    const Root real = {-1e-10, 0};
-    const Root pair = {-1e-10, 1e10};
+    const RootEcho real = {{-1e-10, 0}};
+    const RootEcho pair = {{-1e-10, 1e10}};
     for (const int pairs : {0, 1, 3, 9}) {
         StepRoots roots(19 - 2 * pairs, real);
         for (int i = 0; i < pairs; ++i) roots.insert(roots.begin() + i + (i + 1) % 2, pair);

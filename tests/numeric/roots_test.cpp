@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <random>
 
+#include "base/number_text.h"
 #include "known_functions.h"
+#include "numeric/pole_text.h"
 
 namespace v2k {
 
@@ -31,11 +33,15 @@ void ExpectRoots(const Factors& factors, Extended tolerance) {
     }
 }
 
+Text Number(Real48 x, int room) { return FormatReal(x, room); }
+Text Exponent(Real48 x, int digits) { return TidyNumberText(ScientificText(x, digits + 6)); }
+
 std::vector<std::string> Echoed(const Polynomial& p) {
+    constexpr PoleStyle kEcho = {
+        .number = Number, .exponent = Exponent, .room = 10, .marksDoubt = true};
     std::vector<std::string> lines;
-    FindPolynomialRoots(p, [&](const RootEcho& echo) {
-        lines.push_back(ToUtf8(RootEchoText(echo) + (echo.inDoubt ? "!"_cp : ""_cp)));
-    });
+    FindPolynomialRoots(
+        p, [&](const RootEcho& echo) { lines.push_back(ToUtf8(PoleText(echo, kEcho))); });
     return lines;
 }
 
