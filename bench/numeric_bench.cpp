@@ -47,8 +47,11 @@ BENCHMARK_CAPTURE(PolesAndTables, repeated, OrderNineteen({-0.7L, 1.1L}, 1))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PolesAndTables, crowded, Ladder())->Unit(benchmark::kMillisecond);
 
-/// The roots of every ladder up to the highest order of a reduced scheme: none may take much
-/// longer than its neighbours.
+/// The roots of every ladder up to the highest order of a reduced scheme. Six bytes leave the
+/// upper roots within each other's error; at 18 and 27 one pair of them passes for an evident
+/// double root, and then every multiplicity down from the crowd's size is tried with up to three
+/// candidates, each by a Gauss-Newton fit of the whole polynomial: some twenty fits, which the
+/// neighbours, with no evident repetition, never start.
 void LadderRoots(benchmark::State& state) {
     const Polynomial p = Ladder(static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(FindRoots(p));
