@@ -191,6 +191,9 @@ TEST_F(Launcher, EndsWithALineWhenItCannotGoOn) {
 }
 
 TEST_F(Launcher, NamesTheCauseWhenItRunsOutOfDescriptors) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own checks need the descriptors that this takes away";
+#endif
     start.Put("drive.v2k", "data"_bytes);
     const TempDir tmp;
     Synthesis({"exit 1"});
