@@ -2,10 +2,12 @@
 #include <memory>
 
 #include "launcher/analyser_runs.h"
+#include "launcher/causes.h"
 #include "launcher/protocol.h"
 #include "launcher/run_program.h"
 #include "launcher/work_directory.h"
 #include "platform/clock.h"
+#include "platform/connection.h"
 
 namespace v2k::launcher {
 namespace {
@@ -14,6 +16,8 @@ using namespace protocol;
 using Mode = SynthesisStartMode;
 
 constexpr int kExitFailure = 2;
+/// The clean-up at the end could not move or remove everything: the lines tell what is left where.
+constexpr int kExitLeftBehind = 4;
 
 /// So many deaths in a row, each so soon after the start, will not stop by themselves.
 constexpr int kMostQuickDeaths = 3;
@@ -72,8 +76,8 @@ Path FirstDataFile(const Arguments& arguments) {
     if (arguments.empty()) return ProgramDirectory() / kWorkDataFile;
     Path file = StartDirectory() / arguments.front();
     if (const auto readable = ReadFile(file, 1); !readable) {
-        throw Failure{"Не удалось прочитать " + file.string() + ": " +
-                      ToUtf8(FileErrorText(readable.Error())) + ". Укажите другой файл данных."};
+        throw Failure{"Не удалось прочитать " + file.string() + ": " + CauseText(readable.Error()) +
+                      ". " + NextStep(readable.Error(), "Укажите другой файл данных.")};
     }
     return file;
 }
@@ -90,8 +94,8 @@ ExitStatus RunSynthesis(WorkDirectory& work, std::unique_ptr<PreparedRun>& synth
     return status;
 }
 
-void RunPackage(ScreenContext& screen, Path dataFile) {
-    WorkDirectory work;
+void RunPackage(ScreenContext& screen, Path dataFile, bool& leftBehind) {
+    WorkDirectory work(leftBehind);
     Mode mode = Mode::FirstStart;
     // The run of the synthesis program to come, where it is started ahead; the last one, which may
     // still be ending.
@@ -112,14 +116,20 @@ void RunPackage(ScreenContext& screen, Path dataFile) {
     throw Failure{"Программа V2K.EXE не работает. Соберите пакет заново."};
 }
 
+/// A clean-up that leaves something behind outweighs how the run ended, since it asks the user to
+/// act.
 int LauncherMain(ScreenContext& screen, const Arguments& arguments) {
+    bool leftBehind = false;
+    int code = 0;
     try {
-        RunPackage(screen, FirstDataFile(arguments));
-        return 0;
+        RunPackage(screen, FirstDataFile(arguments), leftBehind);
     } catch (const Failure& failure) {
         ReportLine(failure.line);
-        return kExitFailure;
+        code = kExitFailure;
+    } catch (const RunEnded&) {
+        if (!leftBehind) throw;
     }
+    return leftBehind ? kExitLeftBehind : code;
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "launcher/work_directory.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 
+#include "launcher/causes.h"
 #include "launcher/protocol.h"
 #include "launcher/result_names.h"
 #include "launcher/run_program.h"
 #include "platform/clock.h"
+#include "platform/descriptor.h"
 
 namespace v2k::launcher {
 namespace {
@@ -15,29 +20,44 @@ namespace fs = std::filesystem;
 
 constexpr int kDirectoryNumbers = 65536;
 constexpr std::size_t kLargestSchemeFile = 65536;
+constexpr const char* kSchemeMask = "?2k-??.?t?";
+
+struct Parent {
+    Path path;
+    /// The variable that named it; empty for the start directory.
+    std::string variable;
+};
 
 /// TMP and TEMP are the names that the package has always read; TMPDIR is the host's own.
-Path ParentDirectory() {
+Parent ParentDirectory() {
     for (const char* variable : {"TMP", "TEMP", "TMPDIR"}) {
         const char* const value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') return FullPath(value, StartDirectory());
+        if (value != nullptr && *value != '\0')
+            return {FullPath(value, StartDirectory()), variable};
     }
-    return StartDirectory();
+    return {StartDirectory(), ""};
 }
 
-Path CreateWorkDir(const Path& parent) {
+/// Private from its first instant, and never one that was there before, whoever made it.
+Path CreateWorkDir(const Parent& parent) {
     std::error_code error;
     const std::int64_t first = TickCount();
     for (std::int64_t n = first; n < first + kDirectoryNumbers; ++n) {
-        Path path = parent / ('D' + std::to_string(n % kDirectoryNumbers) + ".V2K");
-        if (fs::create_directory(path, error)) {
-            fs::permissions(path, fs::perms::owner_all, error);
+        Path path = parent.path / ('D' + std::to_string(n % kDirectoryNumbers) + ".V2K");
+        if (mkdir(path.c_str(), S_IRWXU) == 0) {
+            // A umask may have taken some of the owner's rights, and nothing more.
+            chmod(path.c_str(), S_IRWXU);
             return path;
         }
-        if (error && error != std::errc::file_exists) break;
+        error = LastError();
+        if (error != std::errc::file_exists) break;
     }
-    throw Failure{"Не удалось создать рабочий каталог в " + parent.string() + ": " +
-                  ToUtf8(FileErrorText(error)) + ". Укажите другой в переменной TMP."};
+    const std::string variable = parent.variable.empty() ? "TMP" : parent.variable;
+    throw Failure{"Не удалось создать рабочий каталог в " + parent.path.string() + ": " +
+                  CauseText(error) + ". " +
+                  NextStep(error, (parent.variable.empty() ? "Укажите каталог в переменной "
+                                                           : "Укажите другой в переменной ") +
+                                      variable + ".")};
 }
 
 /// The stem, or the stem with a number, under which no file of the family is in the directory.
@@ -54,34 +74,123 @@ Path FreeStem(const Path& directory, const Path& stem, const std::vector<Path>& 
     return candidate;
 }
 
-/// A copy, because the two may lie on different disks.
-std::error_code CopyToNewFile(const Path& from, const Path& to) {
+bool IsDirectory(const Path& path) {
+    std::error_code missing;
+    return fs::is_directory(fs::symlink_status(path, missing));
+}
+
+/// Another file system, mounted inside the work directory, is not ours to move or to empty.
+bool IsMountPoint(const Path& path) {
+    struct statx own = {};
+    struct statx above = {};
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &own) != 0 ||
+        statx(AT_FDCWD, path.parent_path().c_str(), 0, STATX_BASIC_STATS, &above) != 0) {
+        return false;
+    }
+    // A mount of the same disk elsewhere shows only in the attribute.
+    return (own.stx_attributes & own.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 ||
+           own.stx_dev_major != above.stx_dev_major || own.stx_dev_minor != above.stx_dev_minor;
+}
+
+/// A copy, because the two may lie on different disks; never over anything that is there.
+std::error_code CopyToNew(const Path& from, const Path& to) {
     std::error_code error;
     std::error_code ignored;
+    if (IsDirectory(from)) {
+        if (!fs::create_directory(to, error)) {
+            return error ? error : std::make_error_code(std::errc::file_exists);
+        }
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        if (error) fs::remove_all(to, ignored);
+        return error;
+    }
     fs::copy_file(from, to, error);
     if (error && error != std::errc::file_exists) fs::remove(to, ignored);
     return error;
 }
 
+/// What could not be removed, and why.
+struct Leftover {
+    Path path;
+    std::error_code error;
+};
+
+std::optional<Leftover> RemoveTree(const Path& path);
+
+/// As much as can go; the first that cannot is told.
+std::optional<Leftover> RemoveEntries(const Path& directory, const std::set<Path>& kept) {
+    std::error_code error;
+    std::vector<Path> entries;
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!kept.contains(entry->path().filename())) entries.push_back(entry->path());
+    }
+    if (error) return Leftover{directory, error};
+    std::optional<Leftover> first;
+    for (const Path& entry : entries) {
+        std::optional<Leftover> left = RemoveTree(entry);
+        if (!first) first = std::move(left);
+    }
+    return first;
+}
+
+std::optional<Leftover> RemoveTree(const Path& path) {
+    std::optional<Leftover> left;
+    if (IsDirectory(path)) {
+        if (IsMountPoint(path)) {
+            return Leftover{path, std::make_error_code(std::errc::device_or_resource_busy)};
+        }
+        left = RemoveEntries(path, {});
+    }
+    // An empty directory goes even where it could not be listed.
+    std::error_code error;
+    fs::remove(path, error);
+    if (!error) return std::nullopt;
+    return left ? left : Leftover{path, error};
+}
+
 }  // namespace
 
-WorkDirectory::WorkDirectory() : path_(CreateWorkDir(ParentDirectory())) {
-    fs::current_path(path_);
+WorkDirectory::WorkDirectory(bool& leftBehind)
+    : path_(CreateWorkDir(ParentDirectory())), leftBehind_(leftBehind) {
     ownFiles_.emplace(protocol::kWorkDataFile);
     for (int number = 1; number <= protocol::kResultCount; ++number) {
         ownFiles_.emplace(protocol::ResultName(number));
     }
-    CopySchemes();
+    try {
+        std::error_code error;
+        fs::current_path(path_, error);
+        if (error) {
+            throw Failure{"Не удалось перейти в рабочий каталог " + path_.string() + ": " +
+                          CauseText(error) + '.'};
+        }
+        CopySchemes();
+    } catch (const Failure&) {
+        std::error_code ignored;
+        fs::current_path(StartDirectory(), ignored);
+        leftBehind_ = !RemoveAllBut({}) || leftBehind_;
+        throw;
+    }
 }
 
 WorkDirectory::~WorkDirectory() {
-    bool rescued = true;
-    for (const auto& [stem, family] : UsersWork()) rescued = Rescue(stem, family) && rescued;
+    std::set<Path> kept;
+    for (const auto& [stem, family] : UsersWork()) {
+        if (!Rescue(stem, family)) kept.insert(family.begin(), family.end());
+    }
     std::error_code error;
     fs::current_path(StartDirectory(), error);
-    if (!rescued) return;
-    fs::remove_all(path_, error);
-    if (error) ReportLine("Не удалось убрать рабочий каталог. Удалите его: " + path_.string());
+    if (!RemoveAllBut(kept) || !kept.empty()) leftBehind_ = true;
+}
+
+bool WorkDirectory::RemoveAllBut(const std::set<Path>& kept) const {
+    const std::optional<Leftover> left =
+        kept.empty() ? RemoveTree(path_) : RemoveEntries(path_, kept);
+    if (left) {
+        ReportLine("Не удалось удалить " + left->path.string() + ": " + CauseText(left->error) +
+                   ". Удалите рабочий каталог " + path_.string() + " сами.");
+    }
+    return !left;
 }
 
 WorkDirectory::WritingLinks::~WritingLinks() {
@@ -98,14 +207,30 @@ std::set<Path> WorkDirectory::Names() const {
     return names;
 }
 
-/// A scheme that is missing is no reason not to tune a drive; the analyser will name it.
+/// A scheme that is missing is no reason not to tune a drive; the analyser will name it. One that
+/// is there and cannot be copied is, since nothing would tell why the analyser does not find it.
 void WorkDirectory::CopySchemes() {
     const Path source = ProgramDirectory() / "V2K";
-    for (const DirEntry& entry : ReadDirectory(source, "?2k-??.?t?")) {
-        const Result<Bytes> bytes = ReadFile(source / entry.name, kLargestSchemeFile);
-        if (bytes && !WriteFile(path_ / entry.name, *bytes, Durability::Scratch)) {
-            schemes_[entry.name] = *bytes;
+    const auto fail = [&](std::error_code error) {
+        throw Failure{"Не удалось скопировать схемы из " + source.string() + ": " +
+                      CauseText(error) + ". " + NextStep(error, "Соберите пакет заново.")};
+    };
+    std::error_code error;
+    std::vector<Path> names;
+    for (fs::directory_iterator entry(source, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const Path name = entry->path().filename();
+        if (MatchesMask(name, kSchemeMask) && !IsDirectory(entry->path())) names.push_back(name);
+    }
+    if (error && error != std::errc::no_such_file_or_directory) fail(error);
+    for (const Path& name : names) {
+        const Result<Bytes> bytes = ReadFile(FileName::Spelled(source / name), kLargestSchemeFile);
+        if (!bytes) fail(bytes.Error());
+        if (const std::error_code written =
+                WriteFile(FileName::Spelled(path_ / name), *bytes, Durability::Scratch)) {
+            fail(written);
         }
+        schemes_[name] = *bytes;
     }
 }
 
@@ -120,7 +245,7 @@ WorkDirectory::Families WorkDirectory::UsersWork() const {
     Families families;
     const std::set<Path> names = Names();
     for (const Path& name : names) {
-        if (IsUsersWork(name)) families[name.stem()].push_back(name);
+        if (IsUsersWork(name) && !IsMountPoint(path_ / name)) families[name.stem()].push_back(name);
     }
     // Half of an edited scheme is no use without its other half.
     for (const Path& name : names) {
@@ -137,12 +262,12 @@ bool WorkDirectory::Rescue(const Path& stem, const std::vector<Path>& family) co
     bool rescued = true;
     for (const Path& name : family) {
         const Path target = Path(newStem) += name.extension();
-        const std::error_code error = CopyToNewFile(path_ / name, target);
+        const std::error_code error = CopyToNew(path_ / name, target);
         rescued = rescued && !error;
-        ReportLine("Файл " + name.string() +
-                   (error ? " не перенесен: " + ToUtf8(FileErrorText(error)) +
-                                ". Заберите его из " + path_.string()
-                          : " перенесен из рабочего каталога в " + target.string()));
+        ReportLine(
+            (IsDirectory(path_ / name) ? "Каталог " : "Файл ") + name.string() +
+            (error ? " не перенесен: " + CauseText(error) + ". Заберите его из " + path_.string()
+                   : " перенесен из рабочего каталога в " + target.string()));
     }
     return rescued;
 }

@@ -10,13 +10,15 @@ namespace v2k::launcher {
 
 class WorkDirectory {
 public:
-    /// Makes it under TMP, TEMP, TMPDIR or the start directory, with the prepared schemes in it,
-    /// and makes it current. Throws a Failure when it cannot be made.
-    WorkDirectory();
+    /// Makes it under TMP, TEMP, TMPDIR or the start directory, private from the start and under a
+    /// name that nothing had, with the prepared schemes in it, and makes it current. Throws a
+    /// Failure when it cannot be made. `leftBehind`, which outlives it, becomes true when the
+    /// clean-up cannot move or remove everything.
+    explicit WorkDirectory(bool& leftBehind);
     WorkDirectory(const WorkDirectory&) = delete;
     WorkDirectory& operator=(const WorkDirectory&) = delete;
-    /// Moves what the user made to the start directory, and removes the rest. If something cannot
-    /// be moved, the directory stays.
+    /// Moves what the user made, files and directories, to the start directory, and removes the
+    /// rest. What cannot be moved stays in the directory, which then stays too.
     ~WorkDirectory();
 
     /// While this lives, every .prf file that appears is a link file, not the user's work.
@@ -41,8 +43,11 @@ private:
     bool IsUsersWork(const Path& name) const;
     Families UsersWork() const;
     bool Rescue(const Path& stem, const std::vector<Path>& family) const;
+    /// Tells whether all has gone; what `kept` names stays.
+    bool RemoveAllBut(const std::set<Path>& kept) const;
 
     Path path_;
+    bool& leftBehind_;
     std::set<Path> ownFiles_;
     /// As they were copied; a scheme that differs has been edited.
     std::map<Path, Bytes> schemes_;

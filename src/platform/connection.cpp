@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,36 @@ ConsoleLink InheritOrCreate(std::optional<ConsoleLink>& consoleEnd) {
     execl(program.c_str(), program.c_str(), nullptr);
     std::fprintf(stderr, "Не запускается %s. Соберите пакет заново.\n", program.c_str());
     _exit(1);
+}
+
+/// Time enough to finish a printout and give the terminal back.
+constexpr std::chrono::seconds kConsoleEnds{3};
+
+/// The console has been asked to end, by the end of the run. One that is stopped is let go on, so
+/// that it can; one that has not ended in time is killed. Gives its status as waitpid does.
+int EndConsole(pid_t console) {
+    siginfo_t stop = {};
+    if (waitid(P_PID, console, &stop, WSTOPPED | WNOHANG | WNOWAIT) == 0 &&
+        stop.si_pid == console) {
+        kill(console, SIGCONT);
+    }
+    const Descriptor process(static_cast<int>(syscall(SYS_pidfd_open, console, 0)));
+    const auto killAt = std::chrono::steady_clock::now() + kConsoleEnds;
+    pollfd ended = {process.Number(), POLLIN, 0};
+    while (process && ended.revents == 0) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
+        const int ready =
+            poll(&ended, 1, static_cast<int>(std::max<std::int64_t>(0, left.count())));
+        if (ready == 0) {
+            kill(console, SIGKILL);
+            break;
+        }
+    }
+    int status = 0;
+    while (waitpid(console, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
 }
 
 }  // namespace
@@ -106,15 +137,12 @@ void Connection::AwaitRing(Duration longest) const {
     if (Bytes none; !link_.Receive(none)) link_.EndRun();
 }
 
-bool Connection::Close() {
-    if (console_ <= 0) return true;
+int Connection::Close() {
+    if (console_ <= 0) return 0;
     link_.EndRun();
-    int status = 0;
-    while (waitpid(console_, &status, 0) < 0 && errno == EINTR) {
-    }
-    console_ = 0;
-    if (WIFSIGNALED(status)) RescueTerminal();
-    return status == 0;
+    const int status = EndConsole(std::exchange(console_, 0));
+    if (status != 0) RescueTerminal();
+    return status;
 }
 
 /// A console that was killed has had no time to leave the terminal as it found it.

@@ -32,8 +32,9 @@ public:
     /// Ends this program alone: its next wait throws RunEnded, and the run goes on without it.
     /// Safe in a signal handler.
     void EndThisProgram();
-    /// If this program started v2k-console: lets it finish, and tells whether it did its job.
-    bool Close();
+    /// If this program started v2k-console: lets it finish, within a few seconds whatever state it
+    /// is in, and tells how it ended as waitpid does; 0 when it did its job or there was none.
+    int Close();
 
 private:
     /// The first program of a run is the one that ends it on a signal.

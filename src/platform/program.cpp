@@ -84,6 +84,14 @@ int RunGuarded(const ProgramMain& program, ScreenContext& screen, const Argument
     }
 }
 
+/// For a console that did not do its job, which may have had no word to say itself.
+std::string ConsoleEndLine(int status) {
+    const std::string how = WIFSIGNALED(status)
+                                ? "прервана сигналом " + std::to_string(WTERMSIG(status))
+                                : "закончила работу с кодом " + std::to_string(WEXITSTATUS(status));
+    return "Консоль v2k-console " + how + ". Запустите пакет снова.";
+}
+
 /// Everything that a started program receives, made before the start: until it starts the program
 /// the child runs in this process's memory, so it may make system calls and nothing more.
 class Start {
@@ -265,8 +273,9 @@ int RunMain(int argc, char** argv, const ProgramMain& program) {
     HandleSignals();
     const int code =
         RunGuarded(program, process->screen, Arguments(argv + std::min(argc, 1), argv + argc));
-    const bool shown = TheConnection().Close();
-    const int exitCode = shown || code != 0 ? code : kExitNoConsole;
+    const int console = TheConnection().Close();
+    const int exitCode = console == 0 || code != 0 ? code : kExitNoConsole;
+    if (console != 0 && code == 0) ReportLine(ConsoleEndLine(console));
     EndTurn(exitCode);
     if (TheConnection().IsFirstProgram()) {
         CollectReports();

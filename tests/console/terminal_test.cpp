@@ -185,6 +185,18 @@ TEST_F(InTerminal, CtrlCEndsEveryProgram) {
     ExpectCleanEnd();
 }
 
+TEST_F(InTerminal, EndsAStoppedConsoleAndGivesTheTerminalBack) {
+    Start();
+    Press("F6 F2");
+    ASSERT_TRUE(Shows("h(t)"));
+    kill(ProcessesIn(shell_, "v2k-console").at(0), SIGSTOP);
+    kill(ProcessesIn(shell_, "console_demo").at(0), SIGTERM);
+    ExpectCleanEnd();
+    // Its own last resort, an alarm, would have ended it with 142.
+    Type("echo status=$?\r");
+    EXPECT_TRUE(Shows("status=143"));
+}
+
 TEST_F(InTerminal, IsUsableAfterEitherSideIsKilled) {
     for (const char* victim : {"console_demo", "v2k-console"}) {
         for (const int signal : {SIGTERM, SIGKILL}) {

@@ -1,5 +1,9 @@
 // The launcher alone, among shell scripts that stand in for the programs that it starts.
+#include <sys/mount.h>
+#include <sys/wait.h>
+
 #include <csignal>
+#include <cstdio>
 #include <sstream>
 
 #include "support/running.h"
@@ -11,6 +15,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Launcher : public testing::Test {
 protected:
@@ -50,6 +55,29 @@ protected:
             {.arguments = arguments, .directory = start.Root(), .environment = environment});
     }
 
+    /// Without the harness's console, so that the launcher starts the v2k-console beside it.
+    struct Ended {
+        int code = -1;
+        std::string output;
+        std::chrono::steady_clock::duration took{};
+    };
+    Ended RunAlone(const TempDir& tmp) const {
+        const std::string command = "cd '" + start.Root().string() + "' && TMP='" +
+                                    tmp.Root().string() + "' exec '" + (bin / "V2KRUN").string() +
+                                    "' 2>&1";
+        const auto began = std::chrono::steady_clock::now();
+        std::FILE* const pipe = popen(command.c_str(), "r");
+        Ended ended;
+        std::array<char, 4096> buffer{};
+        for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+            ended.output.append(buffer.data(), got);
+        }
+        const int status = pclose(pipe);
+        ended.took = std::chrono::steady_clock::now() - began;
+        ended.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return ended;
+    }
+
     /// The stand-ins write UTF-8, a line for each start.
     std::vector<std::string> Log() const {
         std::vector<std::string> lines;
@@ -61,6 +89,15 @@ protected:
     TempDir bin;
     TempDir start;
 };
+
+std::vector<std::string> TempDirNames(const Path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_F(Launcher, StartsWhatEachExitCodeAsksFor) {
     const std::tuple<int, const char*, const char*> cases[] = {
@@ -140,31 +177,125 @@ TEST_F(Launcher, EndsWithALineWhenItCannotGoOn) {
     expectFailure(Start(),
                   (bin / "V2K.EXE ").string() + (bin / "norma.v2k h File not found\n").string());
     expectFailure(Start({"missing.v2k"}), "Не удалось прочитать");
-    expectFailure(Start({}, "no/such"), "Не удалось создать рабочий каталог");
+    const TempDir elsewhere;
+    fs::create_symlink("loop.v2k", elsewhere / "loop.v2k");
+    expectFailure(Start({elsewhere / "loop.v2k"}), "loop.v2k: ссылки на файл идут по кругу");
+    for (const char* variable : {"TMP", "TEMP", "TMPDIR"}) {
+        std::map<std::string, std::string> environment = {
+            {"TMP", ""}, {"TEMP", ""}, {"TMPDIR", ""}};
+        environment[variable] = "no/such";
+        expectFailure(Start({}, environment),
+                      "Не удалось создать рабочий каталог в " + (start / "no/such").string() +
+                          ": нет такого файла или каталога. Укажите другой в переменной " +
+                          variable + ".\n");
+    }
     Script("V2K.EXE", "exit 200");
     expectFailure(Start(), "V2K.EXE не работает");
     EXPECT_EQ(Log().size(), 3U);
 }
 
-TEST_F(Launcher, MovesWhatTheUserMadeToTheStartDirectory) {
-    start.Put("MINE.ott", "earlier"_bytes);
-    Synthesis({"touch norma.v2k v2k-tp.prf; exit 11", "exit 10"});
-    Script("Lodvin",
-           "echo new | tee mine.ctc mine.ott v2k-my.prf v2k-1m.ott w_-1mr.prf > /dev/null");
-    const Running launcher = Start();
-    EXPECT_THAT(start.Names(), ElementsAre("MINE.ott", "mine-1.ctc", "mine-1.ott", "v2k-1m.ctc",
-                                           "v2k-1m.ott", "v2k-my.prf"));
-    EXPECT_EQ(start.Get("MINE.ott"), "earlier"_bytes);
-    EXPECT_EQ(start.Get("mine-1.ott"), "new\n"_bytes);
-    EXPECT_THAT(launcher.Output(), HasSubstr((start / "mine-1.ctc").string()));
+TEST_F(Launcher, NamesTheCauseWhenItRunsOutOfDescriptors) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own checks need the descriptors that this takes away";
+#endif
+    start.Put("drive.v2k", "data"_bytes);
+    const TempDir tmp;
+    Synthesis({"exit 1"});
+    bool dataFileTold = false;
+    bool schemesTold = false;
+    // From too few to start anything to enough for the whole run.
+    for (int limit = 3; limit <= 24; ++limit) {
+        for (const bool withData : {true, false}) {
+            const Path launcher = bin / "V2KRUN";
+            const std::string command = "ulimit -n " + std::to_string(limit) + "; exec '" +
+                                        launcher.string() + (withData ? "' drive.v2k" : "'");
+            const Running run("/bin/sh", {.arguments = {"-c", command},
+                                          .directory = start.Root(),
+                                          .environment = {{"TMP", tmp.Root()}}});
+            SCOPED_TRACE(std::to_string(limit) + (withData ? " with data\n" : "\n") + run.Output());
+            EXPECT_THAT(run.Output(), Not(HasSubstr("ошибка ввода-вывода")));
+            EXPECT_THAT(start.Names(), ElementsAre("drive.v2k"));
+            EXPECT_THAT(tmp.Names(), IsEmpty());
+            const std::string tooMany = ": открыто слишком много файлов. Разрешите больше";
+            dataFileTold =
+                dataFileTold || run.Output().find("drive.v2k" + tooMany) != std::string::npos;
+            schemesTold = schemesTold ||
+                          run.Output().find("Не удалось скопировать схемы из " +
+                                            (bin / "V2K").string() + tooMany) != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(dataFileTold);
+    EXPECT_TRUE(schemesTold);
 }
 
-TEST_F(Launcher, KeepsTheWorkDirectoryWhenAFileCannotBeMoved) {
+TEST_F(Launcher, MovesWhatTheUserMadeToTheStartDirectory) {
+    start.Put("MINE.ott", "earlier"_bytes);
+    start.Put("album/old", "earlier"_bytes);
+    Synthesis({"touch norma.v2k v2k-tp.prf; exit 11", "exit 10"});
+    Script("Lodvin",
+           "echo new | tee mine.ctc mine.ott v2k-my.prf v2k-1m.ott w_-1mr.prf > /dev/null; "
+           "mkdir -p album/inner; echo new > album/inner/f; ln -s inner album/link");
+    const Running launcher = Start();
+    EXPECT_EQ(launcher.ExitCode(), 0);
+    EXPECT_THAT(start.Names(), ElementsAre("MINE.ott", "album", "album-1", "mine-1.ctc",
+                                           "mine-1.ott", "v2k-1m.ctc", "v2k-1m.ott", "v2k-my.prf"));
+    EXPECT_EQ(start.Get("MINE.ott"), "earlier"_bytes);
+    EXPECT_EQ(start.Get("mine-1.ott"), "new\n"_bytes);
+    EXPECT_EQ(start.Get("album/old"), "earlier"_bytes);
+    EXPECT_EQ(start.Get("album-1/inner/f"), "new\n"_bytes);
+    EXPECT_EQ(fs::read_symlink(start / "album-1/link"), "inner");
+    EXPECT_THAT(launcher.Output(), HasSubstr((start / "mine-1.ctc").string()));
+    EXPECT_THAT(launcher.Output(), HasSubstr("Каталог album перенесен"));
+}
+
+TEST_F(Launcher, AFileThatCannotBeMovedStaysAloneAndTheEndIsAFailure) {
+    // Neither refuses only others than root: a start directory that has gone, and one on a file
+    // system that takes no new files.
+    const std::tuple<Path, std::string, std::string> cases[] = {
+        {start.Root(), "rmdir " + start.Root().string(), "нет такого файла или каталога"},
+        {"/sys", "true", "нет доступа"},
+    };
+    for (const auto& [directory, spoil, cause] : cases) {
+        const TempDir tmp;
+        bin.Put("log", ""_bytes);
+        Synthesis({"echo mine > report.txt; mkdir -p album; touch album/a v2k-tp.prf; " + spoil});
+        const Running launcher(bin / "V2KRUN",
+                               {.directory = directory, .environment = {{"TMP", tmp.Root()}}});
+        SCOPED_TRACE(directory.string() + '\n' + launcher.Output());
+        EXPECT_EQ(launcher.ExitCode(), 4);
+        ASSERT_EQ(tmp.Names().size(), 1U);
+        const Path work = tmp / tmp.Names().at(0);
+        EXPECT_THAT(launcher.Output(), HasSubstr("Файл report.txt не перенесен: " + cause +
+                                                 ". Заберите его из " + work.string()));
+        EXPECT_THAT(launcher.Output(), HasSubstr("Каталог album не перенесен: " + cause));
+        // Nothing of the package's own is left with it.
+        EXPECT_THAT(TempDirNames(work), ElementsAre("album", "report.txt"));
+        EXPECT_EQ(tmp.Get(work.filename() / "report.txt"), "mine\n"_bytes);
+        fs::create_directories(start.Root());
+    }
+}
+
+TEST_F(Launcher, LeavesADiskMountedInTheWorkDirectoryAsItIsAndSaysSo) {
     const TempDir tmp;
-    Synthesis({"echo mine > report.txt; rmdir " + start.Root().string()});
+    const TempDir probe;
+    if (mount("none", probe.Root().c_str(), "tmpfs", 0, nullptr) != 0) {
+        GTEST_SKIP() << "mounting needs privileges";
+    }
+    umount(probe.Root().c_str());
+    Synthesis({"mkdir disk; mount -t tmpfs none disk; echo theirs > disk/f; touch v2k-tp.prf"});
     const Running launcher = Start({}, tmp.Root());
-    EXPECT_THAT(launcher.Output(), HasSubstr("report.txt не перенесен"));
-    EXPECT_EQ(tmp.Get(Path(tmp.Names().at(0)) / "report.txt"), "mine\n"_bytes);
+    ASSERT_EQ(tmp.Names().size(), 1U);
+    const Path work = tmp / tmp.Names().at(0);
+    const bool mounted = fs::exists(work / "disk/f");
+    EXPECT_EQ(launcher.ExitCode(), 4);
+    EXPECT_THAT(launcher.Output(), HasSubstr("Не удалось удалить " + (work / "disk").string() +
+                                             ": к каталогу подключен диск. Удалите рабочий "
+                                             "каталог " +
+                                             work.string() + " сами."));
+    EXPECT_TRUE(mounted);
+    EXPECT_THAT(TempDirNames(work), ElementsAre("disk"));
+    EXPECT_THAT(start.Names(), IsEmpty());
+    umount2((work / "disk").c_str(), MNT_DETACH);
 }
 
 TEST_F(Launcher, CleansUpAfterASignalAndSparesAnotherRunsDirectory) {
@@ -185,6 +316,38 @@ TEST_F(Launcher, AfterASignalEndsAProgramThatWillNotAndStillCleansUp) {
     EXPECT_EQ(launcher.ExitCode(), 128 + SIGTERM);
     EXPECT_THAT(launcher.Output(), HasSubstr("report.txt перенесен из рабочего каталога"));
     EXPECT_THAT(start.Names(), ElementsAre("report.txt"));
+}
+
+TEST_F(Launcher, SaysSoWhenTheConsoleFailsSilently) {
+    const TempDir tmp;
+    Synthesis({"exit 0"});
+    bin.Put("v2k-console", "#!/bin/sh\nexit 1\n"_bytes);
+    fs::permissions(bin / "v2k-console", fs::perms::owner_all);
+    const Ended ended = RunAlone(tmp);
+    EXPECT_EQ(ended.code, 3);
+    EXPECT_EQ(ended.output,
+              "Консоль v2k-console закончила работу с кодом 1. Запустите пакет снова.\n");
+    EXPECT_THAT(tmp.Names(), IsEmpty());
+}
+
+TEST_F(Launcher, EndsAConsoleThatIsStoppedAndStillHangsWhenLetGoOn) {
+    const TempDir tmp;
+    Synthesis({"touch mine.txt; kill -TERM $PPID; exit 11"});
+    // Its output goes elsewhere, so that reading the launcher's cannot wait for it.
+    bin.Put("v2k-console",
+            Utf8BytesOf("#!/bin/sh\nexec > /dev/null 2>&1\necho $$ > " +
+                        (bin / "console").string() + "\nkill -STOP $$\nexec sleep 100\n"));
+    fs::permissions(bin / "v2k-console", fs::perms::owner_all);
+    const Ended ended = RunAlone(tmp);
+    const pid_t console = std::stoi(Utf8FromBytes(bin.Get("console")));
+    const bool gone = kill(console, 0) != 0 && errno == ESRCH;
+    if (!gone) kill(console, SIGKILL);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(ended.code, 128 + SIGTERM);
+    // Well within the launcher's own last resort of ten seconds.
+    EXPECT_LT(ended.took, std::chrono::seconds(8));
+    EXPECT_THAT(ended.output, HasSubstr("mine.txt перенесен"));
+    EXPECT_THAT(tmp.Names(), IsEmpty());
 }
 
 }  // namespace
