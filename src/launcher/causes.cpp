@@ -14,9 +14,7 @@ bool IsOutOfDescriptors(std::error_code error) {
 }  // namespace
 
 std::string CauseText(std::error_code error) {
-    if (IsOutOfDescriptors(error)) return "открыто слишком много файлов";
     switch (error.value()) {
-        case ELOOP: return "ссылки на файл идут по кругу";
         // Only a mount point refuses to be removed so.
         case EBUSY: return "к каталогу подключен диск";
         case ENOTEMPTY: return "в каталоге остались файлы";

@@ -362,6 +362,9 @@ Text FileErrorText(std::error_code error) {
         case EISDIR: return "это каталог"_cp;
         case ENAMETOOLONG: return "слишком длинное имя"_cp;
         case EBADMSG: return "файл поврежден"_cp;
+        case ELOOP: return "ссылки на файл идут по кругу"_cp;
+        case EMFILE:
+        case ENFILE: return "открыто слишком много файлов"_cp;
         default: return "ошибка ввода-вывода"_cp;
     }
 }
