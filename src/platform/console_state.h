@@ -8,7 +8,8 @@
 #include <atomic>
 
 #include "base/text.h"
-#include "platform/input.h"
+#include "platform/display.h"
+#include "platform/input_event.h"
 
 namespace v2k {
 

@@ -73,12 +73,7 @@ constexpr Attribute ShownColors(Attribute colors, VideoMode mode) {
     return BackOf(colors) == kLightGray ? Colors(kBlack, kWhite) : Colors(kWhite, kBlack);
 }
 
-enum MouseButton : std::uint8_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
-
-struct MouseState {
-    std::uint8_t buttons = 0;
-    /// In pixels of the current mode.
-    Point position;
-};
+enum class LineStyle { Solid, Dotted, Center, Dashed };
+enum class Thickness { Normal = 1, Thick = 3 };
 
 }  // namespace v2k

@@ -16,9 +16,6 @@ void SetVideoMode(ScreenContext& screen, VideoMode mode);
 VideoMode CurrentVideoMode(const ScreenContext& screen);
 Size ScreenSize(const ScreenContext& screen);
 
-enum class LineStyle { Solid, Dotted, Center, Dashed };
-enum class Thickness { Normal = 1, Thick = 3 };
-
 void SetColor(ScreenContext& screen, Color color);
 void SetLineStyle(ScreenContext& screen, LineStyle style, Thickness thickness = Thickness::Normal);
 

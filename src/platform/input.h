@@ -5,18 +5,11 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/keys.h"
+#include "platform/input_event.h"
 
 namespace v2k {
 
 struct ScreenContext;
-
-/// A key, or else the state of the mouse after a change.
-struct Input {
-    std::optional<Key> key;
-    MouseState mouse;
-    Instant time{};
-};
 
 // The pointer positions that these give, and the one that a mouse input passed over leaves, stay
 // within the screen's mouse range.

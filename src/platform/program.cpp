@@ -19,6 +19,7 @@
 
 #include "platform/connection.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/process_context.h"
 
 namespace v2k {

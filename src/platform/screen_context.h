@@ -8,7 +8,6 @@
 
 #include "platform/console_state.h"
 #include "platform/display.h"
-#include "platform/graphics.h"
 
 namespace v2k {
 

@@ -4,6 +4,7 @@
 #include "console/terminal_picture.h"
 #include "console/window_picture.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/text_screen.h"
 #include "support/running.h"
 

@@ -4,6 +4,7 @@
 
 #include "console/host.h"
 #include "console/spooler.h"
+#include "platform/input.h"
 #include "support/fuzz.h"
 
 namespace v2k::console {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <set>
 
+#include "platform/input.h"
 #include "support/running.h"
 
 namespace v2k::test {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "platform/input.h"
 #include "platform/printer_port.h"
 #include "support/running.h"
 

@@ -1,5 +1,6 @@
 #include "toolkit/printer.h"
 
+#include "platform/input.h"
 #include "support/running.h"
 #include "toolkit/graphics_mode.h"
 #include "toolkit/message_box.h"
