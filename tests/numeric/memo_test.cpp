@@ -66,12 +66,8 @@ bool SameBits(const std::vector<Complex>& a, const std::vector<Complex>& b) {
 TEST(Memo, ASearchIsRememberedOnlyForTheSamePolynomial) {
     const WidePolynomial p = {6, 11, 6, 1};
     const WidePolynomial others[] = {
-        {7, 11, 6, 1},
-        {6, 11, 6, 2},
-        {6, std::nextafter(11.0L, 12.0L), 6, 1},
-        {24, 50, 35, 10, 1},
-        {0.0L, 6, 5, 1},
-        {-0.0L, 6, 5, 1},
+        {7, 11, 6, 1},       {6, 11, 6, 2},   {6, std::nextafter(11.0L, 12.0L), 6, 1},
+        {24, 50, 35, 10, 1}, {0.0L, 6, 5, 1}, {-0.0L, 6, 5, 1},
     };
     for (const WidePolynomial& other : others) {
         const std::vector<Complex> fresh = SearchRoots(other);
