@@ -9,6 +9,7 @@
 #include "analyser/stored_names.h"
 #include "numeric/transfer_function_file.h"
 #include "platform/program.h"
+#include "platform/start_directory.h"
 #include "toolkit/file_chooser.h"
 #include "toolkit/file_messages.h"
 #include "toolkit/input_form.h"

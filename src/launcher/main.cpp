@@ -8,6 +8,7 @@
 #include "launcher/work_directory.h"
 #include "platform/clock.h"
 #include "platform/connection.h"
+#include "platform/start_directory.h"
 
 namespace v2k::launcher {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/program.h"
+#include "platform/started_program.h"
 
 namespace v2k::launcher {
 

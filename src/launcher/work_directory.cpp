@@ -12,6 +12,7 @@
 #include "launcher/run_program.h"
 #include "platform/clock.h"
 #include "platform/descriptor.h"
+#include "platform/start_directory.h"
 
 namespace v2k::launcher {
 namespace {

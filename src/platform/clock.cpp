@@ -1,7 +1,7 @@
 #include "platform/clock.h"
 
-#include "platform/connection.h"
 #include "platform/input.h"
+#include "platform/process_context.h"
 
 namespace v2k {
 

@@ -10,8 +10,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "platform/process_context.h"
-#include "platform/program.h"
+#include "platform/start_directory.h"
 
 namespace v2k {
 namespace {
@@ -155,9 +154,5 @@ void Connection::RescueTerminal() const {
     constexpr const char* kPlainScreen = "\033[0m\033[?25h\033[0 q\033[?7h\033[?1049l";
     std::fprintf(isatty(STDOUT_FILENO) != 0 ? stdout : stderr, "%s%s", kMouseOff, kPlainScreen);
 }
-
-Connection& TheConnection() { return TheProcess().connection; }
-
-ConsoleState& Console() { return TheProcess().connection.Link().State(); }
 
 }  // namespace v2k

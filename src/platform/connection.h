@@ -53,8 +53,4 @@ private:
     volatile std::sig_atomic_t programEnded_ = 0;
 };
 
-/// The installed program's.
-Connection& TheConnection();
-ConsoleState& Console();
-
 }  // namespace v2k

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/connection.h"
+#include "platform/process_context.h"
 #include "platform/screen_context.h"
 
 namespace v2k {

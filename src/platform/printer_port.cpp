@@ -5,8 +5,9 @@
 
 #include <cstdlib>
 
-#include "platform/connection.h"
+#include "platform/process_context.h"
 #include "platform/program.h"
+#include "platform/start_directory.h"
 
 namespace v2k {
 namespace {

@@ -30,4 +30,8 @@ ProcessContext& TheProcess() {
 
 ProcessContext* InstalledProcess() { return installed; }
 
+Connection& TheConnection() { return TheProcess().connection; }
+
+ConsoleState& Console() { return TheProcess().connection.Link().State(); }
+
 }  // namespace v2k

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/connection.h"
+#include "platform/descriptor.h"
 #include "platform/screen_context.h"
 
 namespace v2k {
@@ -37,6 +38,8 @@ public:
     ScreenContext screen;
     /// Lines for the standard output; the first program prints them when the console has gone.
     std::string report;
+    /// Where a program started ahead of its turn tells that it is done; empty for any other.
+    Descriptor turn;
     /// The signal that is ending this program; 0 for none. Set in the signal handler.
     volatile std::sig_atomic_t endingSignal = 0;
 
@@ -70,5 +73,9 @@ private:
 ProcessContext& TheProcess();
 /// The installed context, or none; safe in a signal handler.
 ProcessContext* InstalledProcess();
+
+/// The installed program's.
+Connection& TheConnection();
+ConsoleState& Console();
 
 }  // namespace v2k

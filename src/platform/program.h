@@ -1,15 +1,11 @@
-// A program's life: its start and end, its last words, and the programs that it starts.
+// A program's own life: its start and end, the signals that end it, and its last words.
 #pragma once
 
-#include <sys/types.h>
-
+#include <array>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "base/result.h"
-#include "platform/descriptor.h"
-#include "platform/paths.h"
 
 namespace v2k {
 
@@ -34,44 +30,11 @@ int RunMain(int argc, char** argv, const ProgramMain& program);
 /// A line of UTF-8 for the standard output. It appears there when the console has gone.
 void ReportLine(std::string_view line);
 
-/// The directory that the user started the run from, whichever program asks.
-const Path& StartDirectory();
+/// Takes in the lines that the programs which this one started have left to report.
+void CollectReports();
 
-struct ExitStatus {
-    /// Empty when the program was killed.
-    std::optional<int> code;
-};
-
-/// Starts a program on this console, in the current directory, and waits for its end. Once the run
-/// is over, a program that does not end within a few seconds is killed.
-Result<ExitStatus> ExecuteProgram(const Path& program, const Arguments& arguments);
-
-/// A program started ahead of its turn, so that it loads while another one works. It waits before
-/// it touches the console or a file, until it is let go; one that never is ends at once.
-class PreparedProgram {
-public:
-    PreparedProgram(const Path& program, const Arguments& arguments);
-    /// Waits for the end of a program that was let go, as AwaitEnd does.
-    ~PreparedProgram();
-    PreparedProgram(const PreparedProgram&) = delete;
-    PreparedProgram& operator=(const PreparedProgram&) = delete;
-
-    /// Its turn has come.
-    void LetGo();
-    /// Lets it go, if that is still to do, and waits for its end: once the run is over, a program
-    /// that does not end within a few seconds is killed.
-    Result<ExitStatus> AwaitEnd();
-    /// As AwaitEnd, but returns as soon as the program has left the console and told its exit
-    /// code, while its process may still be ending; it is waited for when this goes.
-    Result<ExitStatus> AwaitDone();
-
-private:
-    pid_t child_ = -1;
-    std::error_code failure_;
-    /// Its turn goes this way, and its being done comes back; closed before its turn, it tells
-    /// the program that the turn will not come.
-    Descriptor turn_;
-    bool letGo_ = false;
-};
+/// The signals that end a program, and how long it then has to unwind before it is killed.
+inline constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+inline constexpr unsigned kSecondsToUnwind = 10;
 
 }  // namespace v2k

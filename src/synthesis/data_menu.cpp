@@ -1,6 +1,7 @@
 #include "synthesis/data_menu.h"
 
 #include "platform/program.h"
+#include "platform/start_directory.h"
 #include "synthesis/drive_file.h"
 #include "synthesis/warnings.h"
 #include "synthesis/work_files.h"

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/program.h"
+#include "platform/start_directory.h"
 #include "synthesis/windows.h"
 #include "toolkit/file_chooser.h"
 #include "toolkit/printer.h"

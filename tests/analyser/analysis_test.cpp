@@ -1,6 +1,7 @@
 // The commands "Анализ" and "График", by hand and by the launcher's queued keys.
 #include "analyser/sample_scheme.h"
 #include "platform/input.h"
+#include "platform/started_program.h"
 #include "support/fuzz.h"
 
 namespace v2k::analyser {

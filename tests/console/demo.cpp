@@ -7,7 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/printer_port.h"
-#include "platform/program.h"
+#include "platform/started_program.h"
 #include "platform/text_screen.h"
 #include "toolkit/printer.h"
 

@@ -2,6 +2,7 @@
 #include "dynamics/report_lines.h"
 #include "numeric/transfer_function_file.h"
 #include "platform/input.h"
+#include "platform/started_program.h"
 #include "support/fuzz.h"
 #include "support/printed_roots.h"
 

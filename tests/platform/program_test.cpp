@@ -1,9 +1,8 @@
-#include "platform/program.h"
-
 #include <csignal>
 
 #include "platform/input.h"
 #include "platform/printer_port.h"
+#include "platform/started_program.h"
 #include "support/running.h"
 
 namespace v2k::test {
