@@ -75,7 +75,7 @@ bool LookAtGraph(ScreenContext& screen, Printer& printer) {
     while (true) {
         const InputEvent event = WaitEvent(screen);
         if (event.kind == EventKind::DoubleClick) {
-            ForgetPress();
+            ForgetPress(screen);
             return true;
         }
         if (event.kind != EventKind::Key) continue;

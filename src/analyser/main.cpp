@@ -72,7 +72,7 @@ VideoMode GraphicsModeOf(const Arguments& arguments) {
 
 struct Analyser {
     explicit Analyser(ScreenContext& screen, VideoMode graphicsMode)
-        : graphs{graphicsMode}, printer([&screen] { return AskToRetryPrinting(screen); }) {}
+        : graphs{graphicsMode}, printer(screen, [&screen] { return AskToRetryPrinting(screen); }) {}
 
     SchemeDocument scheme;
     GraphSettings graphs;

@@ -63,7 +63,7 @@ void PrintFrequencyTable(Workspace& work) {
 
 void PrintSetupDialog(Workspace& work) {
     const Text sample = AskPrinterSettings(work.screen, work.printer.settings);
-    if (work.printer.PrinterSetup() && PrinterSend(BytesOf(sample + kNewLine)) == 0) return;
+    if (work.printer.PrinterSetup() && work.printer.Send(BytesOf(sample + kNewLine)) == 0) return;
     kit::ShowMessage(work.screen, "Принтер не принял настройку.\nПроверьте его и повторите."_cp);
 }
 

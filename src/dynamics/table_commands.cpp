@@ -26,7 +26,7 @@ void AskRange(Workspace& work, Range& range, TextView startPrompt, TextView endP
 
 /// Any other key was typed ahead for what comes after the table, and stays unread.
 bool TakeEsc(kit::Screen& screen) {
-    if (screen.PeekKey(Now()) != key::Esc) return false;
+    if (screen.PeekKey(Now(screen.Cells())) != key::Esc) return false;
     screen.GetKey();
     return true;
 }

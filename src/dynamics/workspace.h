@@ -14,7 +14,7 @@ struct Workspace {
     explicit Workspace(ScreenContext& cells) : screen(cells) {}
 
     kit::DirectVideoScreen screen;
-    Printer printer{[this] { return kit::AskToRetryPrinting(screen); }};
+    Printer printer{screen.Cells(), [this] { return kit::AskToRetryPrinting(screen); }};
 
     int order = 0;
     /// Those above the order keep their values, and come back when it is raised.

@@ -17,7 +17,7 @@ Text FieldText(Real48 value) { return FormatAsNeeded(value, 7); }
 
 void PrintSystemAndSolution(kit::Screen& screen, const ComplexSystem& system,
                             const std::vector<Unknown>& unknowns) {
-    Printer printer([&] { return kit::AskToRetryPrinting(screen); });
+    Printer printer(screen.Cells(), [&] { return kit::AskToRetryPrinting(screen); });
     printer.settings.mode = PrintMode::Condensed;
     printer.PrinterSetup();
     printer.PrintText(PrintoutText(system, unknowns));

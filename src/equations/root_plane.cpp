@@ -57,14 +57,14 @@ int DrawRootPlane(kit::Screen& screen, const Sweep& sweep) {
 bool PrintRoots(Printer& printer, const Sweep& sweep) {
     const bool cancelledBefore = printer.settings.cancelled;
     if (!sweep.Input().DependsOnX()) {
-        PrinterSend(kLineEnd);
+        printer.Send(kLineEnd);
         for (const Text& line : WritePolynomial(sweep.LatestPolynomial())) {
             printer.PrintText(line + kNewLine);
         }
     }
     const bool told = printer.settings.cancelled != cancelledBefore;
     for (int step = 0; step < sweep.StepsDone(); ++step) {
-        if (PrinterSend(BytesOf(PrintoutText(sweep, step))) != 0) return told;
+        if (printer.Send(BytesOf(PrintoutText(sweep, step))) != 0) return told;
     }
     return true;
 }
@@ -89,7 +89,7 @@ bool PrintGraph(const ScreenContext& cells, const Printer& printer, int polynomi
     for (int row = polynomialRows + 1; row < kKeysRow; ++row)
         picture.append(kLineEnd).append(CgaBand(cells, row));
     picture.append(LineSpacing(printer.settings.lineHeight)).append(kLineEnd);
-    return PrinterSend(picture) == 0;
+    return printer.Send(picture) == 0;
 }
 
 AfterGraph RunGraph(kit::Screen& screen, Printer& printer, const Sweep& sweep) {

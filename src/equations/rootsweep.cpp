@@ -21,7 +21,7 @@ Text FieldText(Real48 value) { return FormatRealCompact(value, 11); }
 /// be watched reads them: Esc gets past the keys before it, and another key is dropped, so that it
 /// cannot close the final graph before anyone has seen it.
 bool Interrupted(kit::Screen& screen, const Sweep& sweep) {
-    const auto next = screen.PeekKey(Now());
+    const auto next = screen.PeekKey(Now(screen.Cells()));
     if (next == key::Esc) return DropInputThrough(screen.Cells(), key::Esc);
     if (!next || sweep.StepsDone() <= kUnwatchedSteps) return false;
     if (DropInputThrough(screen.Cells(), key::Esc)) return true;
@@ -42,7 +42,7 @@ AfterGraph SweepParameter(kit::Screen& screen, Printer& printer, Sweep sweep) {
 
 int SweepMain(ScreenContext& cells, const Arguments& /*unused*/) {
     AnsiScreen screen(cells, FieldText);
-    Printer printer([&] { return kit::AskToRetryPrinting(screen); });
+    Printer printer(screen.Cells(), [&] { return kit::AskToRetryPrinting(screen); });
     screen.SetColors(Colors(kBrown, kGreen));
     screen.Clear();
     screen.PutString("rootsweep: корни многочлена с параметром"_cp + kNewLine);

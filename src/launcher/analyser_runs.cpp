@@ -96,7 +96,7 @@ void RunAutomaticPass(ScreenContext& screen, Mechanics elastic, DriveInput input
             if (input == DriveInput::Load) RemoveResults(mechanics, DriveInput::Load);
         }
         ClearKeyboardBuffer(screen);
-        for (const Key key : kAnalyserKeys) PushKey(key);
+        for (const Key key : kAnalyserKeys) PushKey(screen, key);
         started[i]->LetGo();
         if (i > 0) started[i - 1].reset();
         if (i + 1 < runs.size()) {

@@ -96,7 +96,7 @@ ExitStatus RunSynthesis(WorkDirectory& work, std::unique_ptr<PreparedRun>& synth
 }
 
 void RunPackage(ScreenContext& screen, Path dataFile, bool& leftBehind) {
-    WorkDirectory work(leftBehind);
+    WorkDirectory work(screen, leftBehind);
     Mode mode = Mode::FirstStart;
     // The run of the synthesis program to come, where it is started ahead; the last one, which may
     // still be ending.
@@ -104,10 +104,10 @@ void RunPackage(ScreenContext& screen, Path dataFile, bool& leftBehind) {
     std::unique_ptr<PreparedRun> ending;
     for (int quickDeaths = 0; quickDeaths < kMostQuickDeaths;) {
         if (!synthesis) synthesis = PrepareSynthesis(dataFile, mode);
-        const Instant started = Now();
+        const Instant started = Now(screen);
         const int code = RunSynthesis(work, synthesis, ending).code.value_or(kExitInternalError);
         if (code == kExitQuit || code == kExitAbort) return;
-        const bool quick = Now() - started < kQuickDeath;
+        const bool quick = Now(screen) - started < kQuickDeath;
         const std::optional<Mode> next = Obey(screen, code, synthesis);
         quickDeaths = !next && quick ? quickDeaths + 1 : 0;
         mode = next.value_or(Mode::MainMenu);

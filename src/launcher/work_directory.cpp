@@ -40,9 +40,8 @@ Parent ParentDirectory() {
 }
 
 /// Private from its first instant, and never one that was there before, whoever made it.
-Path CreateWorkDir(const Parent& parent) {
+Path CreateWorkDir(const Parent& parent, std::int64_t first) {
     std::error_code error;
-    const std::int64_t first = TickCount();
     for (std::int64_t n = first; n < first + kDirectoryNumbers; ++n) {
         Path path = parent.path / ('D' + std::to_string(n % kDirectoryNumbers) + ".V2K");
         if (mkdir(path.c_str(), S_IRWXU) == 0) {
@@ -152,8 +151,8 @@ std::optional<Leftover> RemoveTree(const Path& path) {
 
 }  // namespace
 
-WorkDirectory::WorkDirectory(bool& leftBehind)
-    : path_(CreateWorkDir(ParentDirectory())), leftBehind_(leftBehind) {
+WorkDirectory::WorkDirectory(const ScreenContext& screen, bool& leftBehind)
+    : path_(CreateWorkDir(ParentDirectory(), TickCount(screen))), leftBehind_(leftBehind) {
     ownFiles_.emplace(protocol::kWorkDataFile);
     for (int number = 1; number <= protocol::kResultCount; ++number) {
         ownFiles_.emplace(protocol::ResultName(number));

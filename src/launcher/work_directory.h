@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/files.h"
+#include "platform/screen_context.h"
 
 namespace v2k::launcher {
 
@@ -14,7 +15,8 @@ public:
     /// name that nothing had, with the prepared schemes in it, and makes it current. Throws a
     /// Failure when it cannot be made. `leftBehind`, which outlives it, becomes true when the
     /// clean-up cannot move or remove everything.
-    explicit WorkDirectory(bool& leftBehind);
+    /// Numbered by the screen's clock.
+    WorkDirectory(const ScreenContext& screen, bool& leftBehind);
     WorkDirectory(const WorkDirectory&) = delete;
     WorkDirectory& operator=(const WorkDirectory&) = delete;
     /// Moves what the user made, files and directories, to the start directory, and removes the

@@ -136,7 +136,7 @@ void DrawPlot(ScreenContext& screen, const Plot& plot, PlotKind kind) {
 void PrintPlot(ScreenContext& screen) {
     // A dot row for each row of pixels, or the labels could not be read.
     constexpr Size kPaper = {190, 160};
-    Printer printer([&screen] { return AskToRetryPrinting(screen); });
+    Printer printer(screen, [&screen] { return AskToRetryPrinting(screen); });
     while (!printer.PrintGraphicsRegion(screen, {0, 0, 1000, 1000}, kPaper) &&
            AskToRetryPrinting(screen)) {
     }

@@ -1,16 +1,11 @@
 #include "platform/clock.h"
 
-#include "platform/input.h"
-#include "platform/process_context.h"
+#include "platform/screen_context.h"
 
 namespace v2k {
 
-Instant Now() { return Console().Now(); }
+Instant Now(const ScreenContext& screen) { return screen.console->Now(); }
 
-std::int64_t TickCount() { return Now() / kTick; }
-
-void Pause(Duration duration) {
-    TheConnection().SleepUntil(KeyWaiting, Now() + duration, Sleep::Pause);
-}
+std::int64_t TickCount(const ScreenContext& screen) { return Now(screen) / kTick; }
 
 }  // namespace v2k

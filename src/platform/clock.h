@@ -6,6 +6,8 @@
 
 namespace v2k {
 
+struct ScreenContext;
+
 using Duration = std::chrono::microseconds;
 /// Counted from an arbitrary start.
 using Instant = Duration;
@@ -14,10 +16,8 @@ using Instant = Duration;
 inline constexpr Duration kTick(54925);
 inline constexpr Instant kNever = Instant::max();
 
-Instant Now();
-std::int64_t TickCount();
-
-/// Leaves the screen to be looked at for a while. A key cuts the pause short and stays unread.
-void Pause(Duration duration);
+/// The time of the console that the screen is on.
+Instant Now(const ScreenContext& screen);
+std::int64_t TickCount(const ScreenContext& screen);
 
 }  // namespace v2k

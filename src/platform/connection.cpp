@@ -91,12 +91,12 @@ void Connection::Open() {
     consoleEnd_.reset();
 }
 
-bool Connection::SleepUntil(bool (*ready)(), Instant deadline, Sleep why) {
+bool Connection::SleepUntil(bool (*ready)(const ConsoleState&), Instant deadline, Sleep why) {
     ConsoleState& state = link_.State();
     while (true) {
         ThrowIfEnded();
         const std::uint64_t changes = state.changes;
-        if (ready()) return true;
+        if (ready(state)) return true;
         const Duration left = deadline - state.Now();
         if (left > Duration::zero()) {
             state.sleep = why;
@@ -106,7 +106,7 @@ bool Connection::SleepUntil(bool (*ready)(), Instant deadline, Sleep why) {
         Present();
         // A program that only polls must still notice that its console has gone.
         AwaitRing(std::max(left, Duration::zero()));
-        if (left <= Duration::zero()) return ready();
+        if (left <= Duration::zero()) return ready(state);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     /// Makes sure that somebody shows the console.
     void Open();
     /// Sleeps until `ready` holds (true) or the deadline passes (false).
-    bool SleepUntil(bool (*ready)(), Instant deadline, Sleep why);
+    bool SleepUntil(bool (*ready)(const ConsoleState&), Instant deadline, Sleep why);
     void ThrowIfEnded() const;
     /// Ends this program alone: its next wait throws RunEnded, and the run goes on without it.
     /// Safe in a signal handler.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/process_context.h"
 #include "platform/screen_context.h"
 
 namespace v2k {
@@ -15,7 +14,16 @@ Point WithinRange(const ScreenContext& screen, Point position) {
             std::max(range.y, std::min(position.y, range.Bottom()))};
 }
 
-bool InputWaiting() { return !Console().pushedKeys.Empty() || !Console().input.Empty(); }
+bool InputWaiting(const ConsoleState& console) {
+    return !console.pushedKeys.Empty() || !console.input.Empty();
+}
+
+bool KeyIn(const ConsoleState& console) {
+    for (std::size_t i = 0; i < console.input.Size(); ++i) {
+        if (console.input[i].key) return true;
+    }
+    return !console.pushedKeys.Empty();
+}
 
 void DropNextInput(ScreenContext& screen) {
     ConsoleState& console = *screen.console;
@@ -36,9 +44,10 @@ std::optional<Key> ReadKeyBefore(ScreenContext& screen, Instant deadline) {
 }  // namespace
 
 std::optional<Input> PeekInput(const ScreenContext& screen, Instant deadline) {
-    if (!TheConnection().SleepUntil(InputWaiting, deadline, Sleep::Input)) return std::nullopt;
-    const ConsoleState& console = Console();
-    if (!console.pushedKeys.Empty()) return Input{console.pushedKeys[0], console.mouse, Now()};
+    if (!screen.connection->SleepUntil(InputWaiting, deadline, Sleep::Input)) return std::nullopt;
+    const ConsoleState& console = *screen.console;
+    if (!console.pushedKeys.Empty())
+        return Input{console.pushedKeys[0], console.mouse, Now(screen)};
     Input input = console.input[0];
     input.mouse.position = WithinRange(screen, input.mouse.position);
     return input;
@@ -52,18 +61,12 @@ std::optional<Input> ReadInput(ScreenContext& screen, Instant deadline) {
 
 Key ReadKey(ScreenContext& screen) { return ReadKeyBefore(screen, kNever).value(); }
 
-std::optional<Key> PollKey(ScreenContext& screen) { return ReadKeyBefore(screen, Now()); }
+std::optional<Key> PollKey(ScreenContext& screen) { return ReadKeyBefore(screen, Now(screen)); }
 
-bool KeyWaiting() {
-    const ConsoleState& console = Console();
-    for (std::size_t i = 0; i < console.input.Size(); ++i) {
-        if (console.input[i].key) return true;
-    }
-    return !console.pushedKeys.Empty();
-}
+bool KeyWaiting(const ScreenContext& screen) { return KeyIn(*screen.console); }
 
 bool DropInputThrough(ScreenContext& screen, Key key) {
-    const ConsoleState& console = Console();
+    const ConsoleState& console = *screen.console;
     for (std::size_t i = 0; i < console.input.Size(); ++i) {
         if (console.input[i].key != key) continue;
         for (std::size_t left = console.pushedKeys.Size() + i + 1; left > 0; --left)
@@ -73,16 +76,16 @@ bool DropInputThrough(ScreenContext& screen, Key key) {
     return false;
 }
 
-void PushKey(Key key) {
+void PushKey(ScreenContext& screen, Key key) {
     // A full buffer drops the key, as the keyboard's own does.
-    static_cast<void>(Console().pushedKeys.Push(key));
+    static_cast<void>(screen.console->pushedKeys.Push(key));
 }
 
 void ClearKeyboardBuffer(ScreenContext& screen) {
-    while (InputWaiting()) DropNextInput(screen);
+    while (InputWaiting(*screen.console)) DropNextInput(screen);
 }
 
-MouseState ReadMouseState() { return Console().mouse; }
+MouseState ReadMouseState(const ScreenContext& screen) { return screen.console->mouse; }
 
 void SetMousePos(ScreenContext& screen, Point position) {
     screen.console->mouse.position = WithinRange(screen, position);
@@ -93,13 +96,17 @@ void SetMouseRange(ScreenContext& screen, std::optional<Rect> range) { screen.mo
 
 std::optional<Rect> MouseRange(const ScreenContext& screen) { return screen.mouseRange; }
 
-void ShowMouse() { Console().pointerVisible = true; }
+void ShowMouse(ScreenContext& screen) { screen.console->pointerVisible = true; }
 
-void HideMouse() { Console().pointerVisible = false; }
+void HideMouse(ScreenContext& screen) { screen.console->pointerVisible = false; }
 
-Point CellUnder(Point position) {
-    const Size cell = CellSize(Console().mode);
+Point CellUnder(const ScreenContext& screen, Point position) {
+    const Size cell = CellSize(screen.console->mode);
     return {position.x / cell.width + 1, std::min(position.y / cell.height + 1, kRows)};
+}
+
+void Pause(ScreenContext& screen, Duration duration) {
+    screen.connection->SleepUntil(KeyIn, Now(screen) + duration, Sleep::Pause);
 }
 
 }  // namespace v2k

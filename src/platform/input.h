@@ -23,27 +23,30 @@ std::optional<Input> ReadInput(ScreenContext& screen, Instant deadline = kNever)
 Key ReadKey(ScreenContext& screen);
 std::optional<Key> PollKey(ScreenContext& screen);
 
-bool KeyWaiting();
+bool KeyWaiting(const ScreenContext& screen);
 /// If this key has been typed and not yet read, drops it with all the input before it.
 bool DropInputThrough(ScreenContext& screen, Key key);
 
 /// Queues a key that the next reader, in this program or one that it starts, gets before anything
 /// typed. The queue holds 15; more are lost.
-void PushKey(Key key);
+void PushKey(ScreenContext& screen, Key key);
 /// Drops pushed keys and unread input.
 void ClearKeyboardBuffer(ScreenContext& screen);
 
 /// As of the last input read.
-MouseState ReadMouseState();
+MouseState ReadMouseState(const ScreenContext& screen);
 /// Within the screen's mouse range.
 void SetMousePos(ScreenContext& screen, Point position);
 /// The pointer stays inside these pixels; with none, inside the screen.
 void SetMouseRange(ScreenContext& screen, std::optional<Rect> range);
 std::optional<Rect> MouseRange(const ScreenContext& screen);
-void ShowMouse();
-void HideMouse();
+void ShowMouse(ScreenContext& screen);
+void HideMouse(ScreenContext& screen);
 
 /// The cell under a pointer position.
-Point CellUnder(Point position);
+Point CellUnder(const ScreenContext& screen, Point position);
+
+/// Leaves the screen to be looked at for a while. A key cuts the pause short and stays unread.
+void Pause(ScreenContext& screen, Duration duration);
 
 }  // namespace v2k

@@ -5,8 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/process_context.h"
-#include "platform/program.h"
+#include "platform/screen_context.h"
 #include "platform/start_directory.h"
 
 namespace v2k {
@@ -21,20 +20,20 @@ std::size_t AppendTo(const Path& device, BytesView bytes) {
     return file.Write(bytes);
 }
 
-std::size_t SendToConsole(BytesView bytes) {
+std::size_t SendToConsole(ScreenContext& screen, BytesView bytes) {
     if (access(StartDirectory().c_str(), W_OK | X_OK) != 0) return 0;
-    TheConnection().Open();
+    screen.connection->Open();
     // The job lasts until the next sleep, even if a deadline, not an input, ended the last one.
-    Console().sleepsAfter = 0;
-    if (!TheConnection().Link().SendPrinted(bytes)) throw RunEnded{};
+    screen.console->sleepsAfter = 0;
+    if (!screen.connection->Link().SendPrinted(bytes)) throw RunEnded{};
     return bytes.size();
 }
 
 }  // namespace
 
-std::size_t PrinterSend(BytesView bytes) {
+std::size_t PrinterSend(ScreenContext& screen, BytesView bytes) {
     const char* const device = std::getenv("V2K_PRINTER");
-    if (device == nullptr || *device == '\0') return bytes.size() - SendToConsole(bytes);
+    if (device == nullptr || *device == '\0') return bytes.size() - SendToConsole(screen, bytes);
     return bytes.size() - AppendTo(StartDirectory() / device, bytes);
 }
 

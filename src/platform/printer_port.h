@@ -6,7 +6,10 @@
 
 namespace v2k {
 
-/// Stops at the first failure, and returns the count of bytes not sent.
-std::size_t PrinterSend(BytesView bytes);
+struct ScreenContext;
+
+/// Stops at the first failure, and returns the count of bytes not sent. The console of the screen
+/// takes them, unless they go to a device.
+std::size_t PrinterSend(ScreenContext& screen, BytesView bytes);
 
 }  // namespace v2k

@@ -11,10 +11,10 @@ static_assert(std::atomic<ProcessContext*>::is_always_lock_free);
 
 }  // namespace
 
-ProcessContext::ProcessContext() : screen(connection.Link().State()) {}
+ProcessContext::ProcessContext() : screen(connection) {}
 
 ProcessContext::ProcessContext(ConsoleLink link)
-    : connection(std::move(link)), screen(connection.Link().State()) {}
+    : connection(std::move(link)), screen(connection) {}
 
 InstalledContext::InstalledContext(ProcessContext& context)
     : previous_(installed.exchange(&context)) {}
@@ -31,7 +31,5 @@ ProcessContext& TheProcess() {
 ProcessContext* InstalledProcess() { return installed; }
 
 Connection& TheConnection() { return TheProcess().connection; }
-
-ConsoleState& Console() { return TheProcess().connection.Link().State(); }
 
 }  // namespace v2k

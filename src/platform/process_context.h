@@ -16,14 +16,6 @@
 
 namespace v2k {
 
-/// What a layer above the platform keeps for one program. It lives and dies with the context.
-struct LayerState {
-    LayerState() = default;
-    LayerState(const LayerState&) = delete;
-    LayerState& operator=(const LayerState&) = delete;
-    virtual ~LayerState() = default;
-};
-
 class ProcessContext {
 public:
     /// On the console that this process inherited, or on a new one. Throws ConsoleMismatch where
@@ -42,18 +34,6 @@ public:
     Descriptor turn;
     /// The signal that is ending this program; 0 for none. Set in the signal handler.
     volatile std::sig_atomic_t endingSignal = 0;
-
-    /// The layer's state, made on first use; the platform knows nothing of its type.
-    template <std::derived_from<LayerState> State>
-    State& Layer() {
-        for (const auto& layer : layers_) {
-            if (auto* state = dynamic_cast<State*>(layer.get())) return *state;
-        }
-        return static_cast<State&>(*layers_.emplace_back(std::make_unique<State>()));
-    }
-
-private:
-    std::vector<std::unique_ptr<LayerState>> layers_;
 };
 
 /// Makes a context the one of this process while it lives, and gives the one before back after.
@@ -76,6 +56,5 @@ ProcessContext* InstalledProcess();
 
 /// The installed program's.
 Connection& TheConnection();
-ConsoleState& Console();
 
 }  // namespace v2k

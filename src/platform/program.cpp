@@ -55,15 +55,16 @@ void HandleSignals() {
 /// The program before this one may have been killed in any state. The screen starts afresh.
 void ResetConsole(ScreenContext& screen) {
     if (CurrentVideoMode(screen) != VideoMode::Cells) SetVideoMode(screen, VideoMode::Cells);
-    Console().cursorShape = CursorShape::Underline;
-    HideMouse();
+    screen.console->cursorShape = CursorShape::Underline;
+    HideMouse(screen);
 }
 
 }  // namespace
 
 void CollectReports() {
-    std::string& report = TheProcess().report;
-    for (auto& shared = Console().report; !shared.Empty(); shared.Pop()) report += shared[0];
+    ProcessContext& process = TheProcess();
+    auto& shared = process.connection.Link().State().report;
+    for (; !shared.Empty(); shared.Pop()) process.report += shared[0];
 }
 
 namespace {
@@ -159,7 +160,7 @@ void ReportLine(std::string_view line) {
         return;
     }
     for (const char byte : text) {
-        if (!Console().report.Push(byte)) break;
+        if (!TheConnection().Link().State().report.Push(byte)) break;
     }
 }
 

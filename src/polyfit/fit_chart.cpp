@@ -45,9 +45,9 @@ void DrawPoints(ScreenContext& screen, const FitPointList& points, const GraphFr
 void PlotJoinedPoints(ScreenContext& screen, const FitPointList& sorted) {
     GraphPoints graph;
     AddGraphPoints(sorted, {.joined = true, .marker = true}, graph);
-    ShowMouse();
+    ShowMouse(screen);
     ShowUntilEnter(screen, graph);
-    HideMouse();
+    HideMouse(screen);
 }
 
 void PlotFit(ScreenContext& screen, const FitPointList& sorted, const FitTerms& terms) {

@@ -63,7 +63,7 @@ void FitMenu(ScreenContext& screen, FitState& state) {
 }
 
 int FitMain(ScreenContext& screen, const Arguments& /*unused*/) {
-    SetMouseManner(MouseManner::Immediate);
+    SetMouseManner(screen, MouseManner::Immediate);
     FitState state;
     FitMenu(screen, state);
     return 0;

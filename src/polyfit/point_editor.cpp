@@ -33,8 +33,8 @@ public:
     void Run() {
         while (!done_) {
             Draw();
-            const bool buttonWasDown = ReadMouseState().buttons != 0;
-            ShowMouse();
+            const bool buttonWasDown = ReadMouseState(screen_).buttons != 0;
+            ShowMouse(screen_);
             const Input input = ReadInput(screen_).value();
             if (input.key) {
                 HandleKey(*input.key);
@@ -42,12 +42,12 @@ public:
                 HandlePress(input.mouse.buttons);
             }
         }
-        HideMouse();
+        HideMouse(screen_);
     }
 
 private:
     FitPoint Cursor() const {
-        const Point pointer = ReadMouseState().position;
+        const Point pointer = ReadMouseState(screen_).position;
         return {frame_.UserX(pointer.x), frame_.UserY(pointer.y)};
     }
 
@@ -83,7 +83,7 @@ private:
         if (!done_) TogglePoint();
     }
 
-    void MoveCursor(Point by) { SetMousePos(screen_, ReadMouseState().position + by); }
+    void MoveCursor(Point by) { SetMousePos(screen_, ReadMouseState(screen_).position + by); }
 
     /// Removes the points near the cursor, or adds one when there are none.
     void TogglePoint() {

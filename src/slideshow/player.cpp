@@ -43,7 +43,7 @@ public:
             const auto code =
                 std::exchange(hold_, false) ? WaitKey(screen_) : PollCode(End(start, duration));
             if (const auto step = ActOn(code, isFirstLine)) return *step;
-        } while (Now() < End(start, duration));
+        } while (Now(screen_) < End(start, duration));
         return Step::Forward;
     }
 
@@ -91,7 +91,7 @@ std::optional<Failure> PlayScript(ScreenContext& screen, const Path& script) {
         const auto lines = ReadScript(script);
         if (!lines) return lines.Error();
         for (int index = 0; index < std::ssize(*lines);) {
-            const Instant start = Now();
+            const Instant start = Now(screen);
             const SlideScriptLine& line = (*lines)[index];
             const auto slide = ReadSlide(script, line);
             if (!slide) return slide.Error();

@@ -38,7 +38,7 @@ void CalculationReport(ScreenContext& screen, const DriveData& drive, int& remem
         case kScreen: return ShowReport(screen, *calculated);
         case kFile: return SaveReport(screen, *calculated);
         case kPrinter:
-            return Printer([&screen] { return AskToRetryPrinting(screen); })
+            return Printer(screen, [&screen] { return AskToRetryPrinting(screen); })
                 .PrintText(FullReport(*calculated));
     }
 }

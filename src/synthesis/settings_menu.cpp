@@ -13,9 +13,9 @@ constexpr int kPlainTunings = 5;
 void ShowTuningProgress(ScreenContext& screen) {
     constexpr Duration kGlance = std::chrono::milliseconds(500);
     const TextWindow window(screen, {.x = 20, .width = 20, .height = 1}, "Настраиваем..."_cp);
-    Pause(kGlance);
+    Pause(screen, kGlance);
     Write(screen, Text(19, kProgressMark));
-    Pause(kGlance);
+    Pause(screen, kGlance);
 }
 
 void TryTuning(ScreenContext& screen, DriveData& drive, Tuning tuning) {

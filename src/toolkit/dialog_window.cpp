@@ -143,8 +143,8 @@ std::optional<int> DialogWindow::ActOn(const InputEvent& event) {
         case EventKind::Chosen: MoveTo(event.item); return CurrentItem().number;
         case EventKind::DoubleChosen:
             MoveTo(event.item);
-            ForgetPress();
-            Pause(kPressTime);
+            ForgetPress(Screen());
+            Pause(Screen(), kPressTime);
             return CurrentItem().number;
         default: break;
     }

@@ -25,8 +25,8 @@ private:
     /// happens first settles the matter at once, and stays in the queue.
     std::optional<Instant> AwaitButtons(ScreenContext& screen, std::uint8_t wanted,
                                         Instant deadline) const;
-    std::optional<InputEvent> Follow(MouseState mouse);
-    InputEvent Report(EventKind kind);
+    std::optional<InputEvent> Follow(ScreenContext& screen, MouseState mouse);
+    InputEvent Report(const ScreenContext& screen, EventKind kind);
 
     std::uint8_t held_ = 0;
     Point cell_;

@@ -4,20 +4,28 @@
 
 namespace v2k {
 
-ToolkitState& TheToolkit() { return TheProcess().Layer<ToolkitState>(); }
+ToolkitState& ToolkitOf(ScreenContext& screen) { return screen.Layer<ToolkitState>(); }
 
 std::optional<InputEvent> PollEvent(ScreenContext& screen, Instant deadline) {
-    return TheToolkit().events.Next(screen, deadline);
+    return ToolkitOf(screen).events.Next(screen, deadline);
 }
 
-void ForgetPress() { TheToolkit().events.Forget(); }
+std::optional<InputEvent> PollEvent(ScreenContext& screen) {
+    return PollEvent(screen, Now(screen));
+}
 
-MouseManner CurrentMouseManner() { return TheToolkit().events.Manner(); }
+void ForgetPress(ScreenContext& screen) { ToolkitOf(screen).events.Forget(); }
 
-void SetMouseManner(MouseManner manner) { TheToolkit().events.SetManner(manner); }
+MouseManner CurrentMouseManner(ScreenContext& screen) { return ToolkitOf(screen).events.Manner(); }
 
-Duration MoveTime() { return TheToolkit().events.MoveTime(); }
+void SetMouseManner(ScreenContext& screen, MouseManner manner) {
+    ToolkitOf(screen).events.SetManner(manner);
+}
 
-void SetMoveTime(Duration time) { TheToolkit().events.SetMoveTime(time); }
+Duration MoveTime(ScreenContext& screen) { return ToolkitOf(screen).events.MoveTime(); }
+
+void SetMoveTime(ScreenContext& screen, Duration time) {
+    ToolkitOf(screen).events.SetMoveTime(time);
+}
 
 }  // namespace v2k

@@ -50,11 +50,13 @@ struct InputEvent {
 inline constexpr Duration kPressTime = 3 * kTick;
 
 /// Sleeps until there is an event; empty when the deadline passes first.
-std::optional<InputEvent> PollEvent(ScreenContext& screen, Instant deadline = Now());
+std::optional<InputEvent> PollEvent(ScreenContext& screen, Instant deadline);
+/// Without waiting.
+std::optional<InputEvent> PollEvent(ScreenContext& screen);
 
 /// The press under way has done its work: nothing more is heard of it, so that its release does not
 /// fall on whatever appears under the pointer next.
-void ForgetPress();
+void ForgetPress(ScreenContext& screen);
 
 enum class MouseManner {
     Timed,
@@ -63,11 +65,11 @@ enum class MouseManner {
     Immediate,
 };
 
-MouseManner CurrentMouseManner();
-void SetMouseManner(MouseManner manner);
+MouseManner CurrentMouseManner(ScreenContext& screen);
+void SetMouseManner(ScreenContext& screen, MouseManner manner);
 
 /// How often a resting, held button is reported.
-Duration MoveTime();
-void SetMoveTime(Duration time);
+Duration MoveTime(ScreenContext& screen);
+void SetMoveTime(ScreenContext& screen, Duration time);
 
 }  // namespace v2k

@@ -51,7 +51,7 @@ private:
     bool ScrollByDragging(const InputEvent& event, int& pointerRow);
     bool HandleListKeys(Key pressed);
 
-    Pushed<MoveTime, SetMoveTime> fastRepeat_{kTick};
+    PushedOnScreen<MoveTime, SetMoveTime> fastRepeat_{Screen(), kTick};
     ListGrid grid_;
     Point origin_;
     RowFormatter format_;

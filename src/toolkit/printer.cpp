@@ -71,7 +71,7 @@ void Printer::PrintText(TextView text) { PrintText(BytesOf(text)); }
 
 void Printer::PrintText(BytesView text) {
     while (!settings.cancelled) {
-        text.remove_prefix(text.size() - PrinterSend(text));
+        text.remove_prefix(text.size() - PrinterSend(screen_, text));
         if (text.empty()) return;
         settings.cancelled = !askToRetry_();
     }
@@ -83,7 +83,7 @@ bool Printer::PrinterSetup() {
         kLineEnd + ModeSequence(settings.mode) + Escape(settings.doubleStrike ? 'G' : 'H');
     if (std::exchange(settings.proportional, false)) setup += Escape('P');
     setup.append(Escape('R') + kCyrillicCharacters).append(LineSpacing(settings.lineHeight));
-    return PrinterSend(setup) == 0;
+    return PrinterSend(screen_, setup) == 0;
 }
 
 bool Printer::PrintGraphicsRegion(const ScreenContext& screen, Rect region, Size paper) {
@@ -96,7 +96,7 @@ bool Printer::PrintGraphicsRegion(const ScreenContext& screen, Rect region, Size
     for (int row = 0; row < down.dots; row += kBandHeight) {
         picture += Band(screen, region, across, down, row);
     }
-    const bool sent = PrinterSend(picture) == 0;
+    const bool sent = PrinterSend(screen_, picture) == 0;
     return PrinterSetup() && sent;
 }
 

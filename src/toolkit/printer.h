@@ -31,14 +31,19 @@ inline constexpr int kBandHeight = 8;
 
 class Printer {
 public:
-    /// `askToRetry` is called when the printer is not ready, and answers whether to go on.
-    explicit Printer(std::function<bool()> askToRetry) : askToRetry_(std::move(askToRetry)) {}
+    /// Prints through the console of the screen. `askToRetry` is called when the printer is not
+    /// ready, and answers whether to go on.
+    Printer(ScreenContext& screen, std::function<bool()> askToRetry)
+        : screen_(screen), askToRetry_(std::move(askToRetry)) {}
 
     void PrintText(TextView text);
     /// A printout that is more than text: bit images or control codes.
     void PrintText(BytesView text);
 
-    // These neither ask nor heed `cancelled`; false says that the printer did not take it all.
+    // These neither ask nor heed `cancelled`.
+    /// The count of bytes that the printer did not take.
+    std::size_t Send(BytesView bytes) const { return PrinterSend(screen_, bytes); }
+    /// False says that the printer did not take it all.
 
     bool PrinterSetup();
     /// The region is in thousandths of the graphics screen, the paper in millimetres.
@@ -48,6 +53,7 @@ public:
     PrinterSettings settings;
 
 private:
+    ScreenContext& screen_;
     std::function<bool()> askToRetry_;
 };
 

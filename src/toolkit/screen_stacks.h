@@ -8,27 +8,11 @@
 
 namespace v2k {
 
-/// Puts a setting back as it was when the scope began.
-template <auto Get, auto Set>
-class Pushed {
-public:
-    using Value = decltype(Get());
-
-    Pushed() = default;
-    explicit Pushed(Value value) { Set(value); }
-    Pushed(const Pushed&) = delete;
-    Pushed& operator=(const Pushed&) = delete;
-    ~Pushed() { Set(previous_); }
-
-private:
-    Value previous_ = Get();
-};
-
 /// Puts a setting of a screen back as it was when the scope began.
 template <auto Get, auto Set>
 class PushedOnScreen {
 public:
-    using Value = decltype(Get(std::declval<const ScreenContext&>()));
+    using Value = decltype(Get(std::declval<ScreenContext&>()));
 
     explicit PushedOnScreen(ScreenContext& screen) : screen_(screen) {}
     PushedOnScreen(ScreenContext& screen, Value value) : screen_(screen) { Set(screen_, value); }

@@ -41,18 +41,18 @@ InputEvent KeyOnRelease(ScreenContext& screen, Key key) {
 }  // namespace
 
 StatusLine::StatusLine(ScreenContext& screen, StatusLineText content)
-    : screen_(screen), content_(std::move(content)), below_(TheToolkit().statusLine) {
-    TheToolkit().statusLine = &content_;
+    : screen_(screen), content_(std::move(content)), below_(ToolkitOf(screen_).statusLine) {
+    ToolkitOf(screen_).statusLine = &content_;
     DrawStatusLine(screen_);
 }
 
 StatusLine::~StatusLine() {
-    TheToolkit().statusLine = below_;
+    ToolkitOf(screen_).statusLine = below_;
     DrawStatusLine(screen_);
 }
 
 void DrawStatusLine(ScreenContext& screen) {
-    ToolkitState& toolkit = TheToolkit();
+    ToolkitState& toolkit = ToolkitOf(screen);
     ShowStatusText(screen, {});
     // A graph covers a line that was drawn in text mode, labels and all.
     toolkit.statusLineInGraphics = InGraphicsMode(screen);
@@ -71,22 +71,22 @@ void ShowStatusText(ScreenContext& screen, TextView text) {
     WriteAt(screen, kRow.TopLeft(), PadRight(text, kColumns), kPlain);
 }
 
-bool IsOnStatusLine(const ScreenContext& screen, const InputEvent& event) {
-    const ToolkitState& toolkit = TheToolkit();
+bool IsOnStatusLine(ScreenContext& screen, const InputEvent& event) {
+    const ToolkitState& toolkit = ToolkitOf(screen);
     return event.IsRawMouse() && kRow.Contains(event.cell) && toolkit.statusLine != nullptr &&
            toolkit.statusLineInGraphics == InGraphicsMode(screen);
 }
 
 InputEvent HandleStatusLineMouse(ScreenContext& screen, const InputEvent& event) {
-    const auto hit = LabelAt(*TheToolkit().statusLine, event.cell);
+    const auto hit = LabelAt(*ToolkitOf(screen).statusLine, event.cell);
     if (hit && event.EndsClick()) {
-        ForgetPress();
+        ForgetPress(screen);
         return InputEvent::Of(hit->key);
     }
     const SavedRect unlit = SaveScreenRect(screen, kRow);
     if (hit) FillAttribute(screen, hit->cells.TopLeft(), hit->cells.width, kPressedLabel);
-    const bool grabs =
-        hit && event.kind == EventKind::Pressed && CurrentMouseManner() == MouseManner::Immediate;
+    const bool grabs = hit && event.kind == EventKind::Pressed &&
+                       CurrentMouseManner(screen) == MouseManner::Immediate;
     const InputEvent next =
         grabs ? KeyOnRelease(screen, hit->key) : PollEvent(screen, kNever).value();
     RestoreScreenRect(screen, unlit, kRow.TopLeft());

@@ -39,7 +39,7 @@ void DrawStatusLine(ScreenContext& screen);
 /// Covers the row until it is next drawn.
 void ShowStatusText(ScreenContext& screen, TextView text);
 
-bool IsOnStatusLine(const ScreenContext& screen, const InputEvent& event);
+bool IsOnStatusLine(ScreenContext& screen, const InputEvent& event);
 
 /// For an event on the status line: the key of the label that it clicks, or else the next event,
 /// with the label lit meanwhile.

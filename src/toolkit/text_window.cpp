@@ -66,7 +66,7 @@ TextWindow::TextWindow(ScreenContext& screen, const WindowDef& def, TextView tit
       frame_(def.frame),
       title_(title),
       colors_(def.colors.Or(kWindowColors)),
-      below_(std::exchange(TheToolkit().topWindow, this)) {
+      below_(std::exchange(ToolkitOf(screen_).topWindow, this)) {
     if (below_ != nullptr) below_->PaintWindowFrame(false);
     covered_ = SaveScreenRect(screen_, Outline());
     PaintWindowFrame(true);
@@ -77,7 +77,7 @@ TextWindow::TextWindow(ScreenContext& screen, const WindowDef& def, TextView tit
 
 TextWindow::~TextWindow() {
     Uncover();
-    TheToolkit().topWindow = below_;
+    ToolkitOf(screen_).topWindow = below_;
     if (below_ != nullptr) below_->PaintWindowFrame(true);
 }
 

@@ -1,9 +1,9 @@
 // What the toolkit holds of a program's screen beside what the platform holds: the open windows
-// and status lines, innermost first, and the source of input events. It is a layer of the program's
-// context, so that the same step that gives a program a fresh screen gives it a fresh toolkit.
+// and status lines, innermost first, and the source of input events. It is a layer of the screen,
+// so that the same step that gives a program a fresh screen gives it a fresh toolkit.
 #pragma once
 
-#include "platform/process_context.h"
+#include "platform/screen_context.h"
 #include "toolkit/event_source.h"
 
 namespace v2k {
@@ -20,7 +20,7 @@ struct ToolkitState final : LayerState {
     EventSource events;
 };
 
-/// The installed program's. Only windows, status lines and the event functions change it.
-ToolkitState& TheToolkit();
+/// The screen's. Only windows, status lines and the event functions change it.
+ToolkitState& ToolkitOf(ScreenContext& screen);
 
 }  // namespace v2k

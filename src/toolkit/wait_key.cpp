@@ -5,10 +5,10 @@
 namespace v2k {
 
 InputEvent WaitEvent(ScreenContext& screen) {
-    ShowMouse();
+    ShowMouse(screen);
     InputEvent event = PollEvent(screen, kNever).value();
     while (IsOnStatusLine(screen, event)) event = HandleStatusLineMouse(screen, event);
-    HideMouse();
+    HideMouse(screen);
     return event;
 }
 
@@ -21,7 +21,7 @@ std::optional<Key> WaitAnyKey(ScreenContext& screen) {
     InputEvent event = WaitEvent(screen);
     while (event.kind != EventKind::Key && !event.EndsClick()) event = WaitEvent(screen);
     if (event.kind == EventKind::Key) return event.key;
-    ForgetPress();
+    ForgetPress(screen);
     return std::nullopt;
 }
 

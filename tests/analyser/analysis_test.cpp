@@ -16,8 +16,8 @@ const std::vector<Key> kQueuedKeys = {Enter, F10,   Right, Right, Right, Enter,
 class AutomaticRun : public AnalyserTest {
 protected:
     void Launch() {
-        const auto launcher = [] {
-            for (const Key key : kQueuedKeys) PushKey(key);
+        const auto launcher = [](ScreenContext& screen) {
+            for (const Key key : kQueuedKeys) PushKey(screen, key);
             return ExecuteProgram(BinDirectory() / "Lodvin", {"LOOP", "2"})->code.value();
         };
         lodvin.emplace(launcher, test::Launch{.directory = dir.Root()});

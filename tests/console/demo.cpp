@@ -52,7 +52,7 @@ void DrawChart(ScreenContext& screen, Rect box) {
 void ShowGraph(ScreenContext& screen) {
     SetVideoMode(screen, VideoMode::Vga640x480);
     DrawChart(screen, {50, 40, 580, 420});
-    ShowMouse();
+    ShowMouse(screen);
 }
 
 void ShowGraphAmongText(ScreenContext& screen) {
@@ -63,7 +63,7 @@ void ShowGraphAmongText(ScreenContext& screen) {
 }
 
 void PrintPage(ScreenContext& screen) {
-    Printer printer([] { return false; });
+    Printer printer(screen, [] { return false; });
     for (const PrintMode mode : {PrintMode::Condensed, PrintMode::Emphasised, PrintMode::Normal}) {
         printer.settings.mode = mode;
         printer.PrinterSetup();
@@ -73,9 +73,9 @@ void PrintPage(ScreenContext& screen) {
     if (CurrentVideoMode(screen) != VideoMode::Cells) printer.PrintGraphicsRegion(screen);
 }
 
-Text Describe(const Input& input) {
+Text Describe(const ScreenContext& screen, const Input& input) {
     if (!input.key) {
-        const Point cell = CellUnder(input.mouse.position);
+        const Point cell = CellUnder(screen, input.mouse.position);
         return "<"_cp + IntegerText(input.mouse.buttons) + '@' + IntegerText(cell.x) + ',' +
                IntegerText(cell.y) + '>';
     }
@@ -89,7 +89,7 @@ void Obey(ScreenContext& screen, Key key) {
     if (key == key::F4) ShowText(screen);
     if (key == key::F5) PrintPage(screen);
     if (key == key::F6 && ExecuteProgram(ProgramDirectory() / "console_demo", {})) ShowText(screen);
-    if (key == key::Right) SetMousePos(screen, ReadMouseState().position + Point{16, 0});
+    if (key == key::Right) SetMousePos(screen, ReadMouseState(screen).position + Point{16, 0});
 }
 
 /// What it got is written on the screen, and at the end to the standard output.
@@ -97,11 +97,11 @@ int DemoMain(ScreenContext& screen, const Arguments& /*unused*/) {
     ShowText(screen);
     Text log;
     for (Input input; (input = ReadInput(screen).value()).key != key::F10;) {
-        log += Describe(input);
+        log += Describe(screen, input);
         if (CurrentVideoMode(screen) == VideoMode::Cells) {
-            Write(screen, Describe(input));
+            Write(screen, Describe(screen, input));
         } else {
-            WriteAt(screen, {60, 1}, PadRight(Describe(input), 12));
+            WriteAt(screen, {60, 1}, PadRight(Describe(screen, input), 12));
         }
         if (input.key) Obey(screen, *input.key);
     }

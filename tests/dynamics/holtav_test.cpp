@@ -223,8 +223,8 @@ TEST_F(Holtav, ALongTableWaitsAfterEachPageAndKeepsOffTheMenuRow) {
 
 TEST_F(Holtav, OnlyEscStopsATableAndOtherKeysWaitTheirTurn) {
     const auto typedAhead = [&](const std::vector<Key>& keys) {
-        return [&, keys] {
-            for (const Key key : keys) PushKey(key);
+        return [&, keys](ScreenContext& screen) {
+            for (const Key key : keys) PushKey(screen, key);
             return ExecuteProgram(BinDirectory() / "Holtav", {dir_ / "lag.prf"}) ? 0 : 1;
         };
     };

@@ -24,7 +24,7 @@ TEST(Input, ABurstLongerThanTheQueueArrivesWholeAndInOrder) {
 TEST(Input, FifteenPushedKeysComeBeforeTypedOnes) {
     Running reader([](ScreenContext& screen) {
         PeekInput(screen);
-        for (char letter = 'a'; letter <= 'z'; ++letter) PushKey(letter);
+        for (char letter = 'a'; letter <= 'z'; ++letter) PushKey(screen, letter);
         ReportLine(ToUtf8(ReadAnsiLine(screen)));
         return 0;
     });
@@ -34,7 +34,7 @@ TEST(Input, FifteenPushedKeysComeBeforeTypedOnes) {
 
 TEST(Input, APauseEndsOnTimeOrWithAKeyThatStaysUnread) {
     const auto pausing = [](ScreenContext& screen) {
-        Pause(10 * kTick);
+        Pause(screen, 10 * kTick);
         return static_cast<int>(PollKey(screen).value_or('-').Code());
     };
     Running patient(pausing, {.stopAtPauses = true});

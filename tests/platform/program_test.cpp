@@ -58,7 +58,9 @@ TEST(Program, ExhaustedMemoryEndsItWithAMessage) {
 }
 
 TEST(Program, APrinterPathThatCannotBeWrittenIsNotReady) {
-    const auto print = [] { return static_cast<int>(PrinterSend("abc"_bytes)); };
+    const auto print = [](ScreenContext& screen) {
+        return static_cast<int>(PrinterSend(screen, "abc"_bytes));
+    };
     EXPECT_EQ(Running(print).Printed(), "abc"_bytes);
     EXPECT_EQ(Running(print, {.environment = {{"V2K_PRINTER", "/no/such/port"}}}).ExitCode(), 3);
 }

@@ -16,14 +16,14 @@ int ListEventKinds(ScreenContext& screen) {
 TEST(ProgramContext, EachProgramStartsWithTheToolkitAndTheScreenAfresh) {
     {
         Drawing first;
-        SetMouseManner(MouseManner::Immediate);
-        SetMoveTime(kTick);
+        SetMouseManner(first.Cells(), MouseManner::Immediate);
+        SetMoveTime(first.Cells(), kTick);
         SetOutputWindow(first.Cells(), {2, 2, 5, 5});
         SetTextAttr(first.Cells(), Colors(kYellow, kBlue));
     }
     Drawing second;
-    EXPECT_EQ(CurrentMouseManner(), MouseManner::Timed);
-    EXPECT_EQ(MoveTime(), 4 * kTick);
+    EXPECT_EQ(CurrentMouseManner(second.Cells()), MouseManner::Timed);
+    EXPECT_EQ(MoveTime(second.Cells()), 4 * kTick);
     EXPECT_EQ(&TheProcess().screen, &second.Cells());
     EXPECT_EQ(OutputWindow(second.Cells()), kWholeScreen);
     EXPECT_EQ(TextAttr(second.Cells()), Colors(kLightGray, kBlack));
@@ -67,7 +67,7 @@ TEST(Events, APressThatAnotherReaderTookIsNotHeardAgainWhenItMoves) {
 
 TEST(Events, AnImmediateMouseActsOnThePressAndHoldsOnToALabel) {
     Running events([](ScreenContext& screen) {
-        SetMouseManner(MouseManner::Immediate);
+        SetMouseManner(screen, MouseManner::Immediate);
         const StatusLine line(screen, {{{Esc, "Esc"_cp}}});
         return ListEventKinds(screen);
     });

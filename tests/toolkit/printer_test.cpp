@@ -12,7 +12,7 @@ const Bytes kDefaultSetup = "\r\n\x12\033F\033H\033R\x0F\033A\x0A"_bytes;
 
 TEST(Printer, TheSetUpFollowsTheSettings) {
     const Running program([](ScreenContext& screen) {
-        Printer printer([&screen] { return AskToRetryPrinting(screen); });
+        Printer printer(screen, [&screen] { return AskToRetryPrinting(screen); });
         printer.PrinterSetup();
         printer.settings = {
             .proportional = true, .doubleStrike = true, .mode = PrintMode::Condensed};
@@ -26,7 +26,7 @@ TEST(Printer, TheSetUpFollowsTheSettings) {
 
 TEST(Printer, RetriesTheUnsentRestUntilTheUserGivesUp) {
     Running program([](ScreenContext& screen) {
-        Printer printer([&screen] { return AskToRetryPrinting(screen); });
+        Printer printer(screen, [&screen] { return AskToRetryPrinting(screen); });
         ReadKey(screen);
         for (const TextView text : {"abc"_cp, "defg"_cp, "never"_cp}) printer.PrintText(text);
         return 0;
@@ -51,9 +51,8 @@ TEST(Printer, AHardcopyIsBandsOfDoubledColumns) {
         const Running program([mode = mode](ScreenContext& screen) {
             const GraphicsMode graphics(screen, mode);
             Line(screen, {3, 2}, {3, 2});
-            return Printer([&screen] {
-                       return AskToRetryPrinting(screen);
-                   }).PrintGraphicsRegion(screen)
+            return Printer(screen, [&screen] { return AskToRetryPrinting(screen); })
+                           .PrintGraphicsRegion(screen)
                        ? 0
                        : 1;
         });
