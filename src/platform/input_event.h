@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/geometry.h"
-#include "platform/clock.h"
+#include "platform/instant.h"
 #include "platform/keys.h"
 
 namespace v2k {
