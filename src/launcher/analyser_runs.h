@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "launcher/result_names.h"
 #include "platform/screen_context.h"
+#include "protocol/result_names.h"
 
 namespace v2k::launcher {
 

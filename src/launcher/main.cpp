@@ -3,12 +3,12 @@
 
 #include "launcher/analyser_runs.h"
 #include "launcher/causes.h"
-#include "launcher/protocol.h"
 #include "launcher/run_program.h"
 #include "launcher/work_directory.h"
 #include "platform/clock.h"
 #include "platform/connection.h"
 #include "platform/start_directory.h"
+#include "protocol/protocol.h"
 
 namespace v2k::launcher {
 namespace {

@@ -7,12 +7,12 @@
 #include <cstdlib>
 
 #include "launcher/causes.h"
-#include "launcher/protocol.h"
-#include "launcher/result_names.h"
 #include "launcher/run_program.h"
 #include "platform/clock.h"
 #include "platform/descriptor.h"
 #include "platform/start_directory.h"
+#include "protocol/protocol.h"
+#include "protocol/result_names.h"
 
 namespace v2k::launcher {
 namespace {

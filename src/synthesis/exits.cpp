@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "launcher/protocol.h"
 #include "numeric/transfer_function_file.h"
+#include "protocol/protocol.h"
 #include "synthesis/link_files.h"
 #include "synthesis/windows.h"
 #include "synthesis/work_files.h"

@@ -1,6 +1,6 @@
 // V2K: the drive's data, the tuning of its regulators, and the way to the other programs.
-#include "launcher/protocol.h"
 #include "platform/program.h"
+#include "protocol/protocol.h"
 #include "synthesis/data_menu.h"
 #include "synthesis/exits.h"
 #include "synthesis/info_pages.h"

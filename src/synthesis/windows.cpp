@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "launcher/protocol.h"
 #include "platform/program.h"
+#include "protocol/protocol.h"
 #include "toolkit/file_messages.h"
 
 namespace v2k::synthesis {

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "launcher/protocol.h"
-#include "launcher/result_names.h"
+#include "protocol/protocol.h"
+#include "protocol/result_names.h"
 #include "synthesis/drive_file.h"
 
 namespace v2k::synthesis {

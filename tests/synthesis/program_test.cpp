@@ -1,5 +1,5 @@
-#include "launcher/protocol.h"
 #include "numeric/transfer_function_file.h"
+#include "protocol/protocol.h"
 #include "support/fuzz.h"
 #include "synthesis/on_drive.h"
 

@@ -1,4 +1,4 @@
-#include "launcher/result_names.h"
+#include "protocol/result_names.h"
 
 #include <array>
 
