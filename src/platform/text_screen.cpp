@@ -32,9 +32,21 @@ void DrawCell(ConsoleState& console, Point at, Cell cell) {
 }
 
 void ScrollUp(ScreenContext& screen, Rect window, Attribute colors) {
-    ForEachPoint({window.x, window.y, window.width, window.height - 1}, [&](Point at) {
-        PutCell(screen, at, CellAt(screen, at + Point{0, 1}));
-    });
+    ConsoleState& console = *screen.console;
+    const bool onScreen = kWholeScreen.Contains(window.TopLeft()) &&
+                          kWholeScreen.Contains({window.Right(), window.Bottom()});
+    if (console.mode == VideoMode::Cells && onScreen) {
+        // Row by row: running text scrolls the whole screen at every line.
+        for (int y = window.y; y < window.Bottom(); ++y) {
+            const auto& below = console.cells[y];
+            std::copy(below.begin() + window.x - 1, below.begin() + window.Right(),
+                      console.cells[y - 1].begin() + window.x - 1);
+        }
+    } else {
+        ForEachPoint({window.x, window.y, window.width, window.height - 1}, [&](Point at) {
+            PutCell(screen, at, CellAt(screen, at + Point{0, 1}));
+        });
+    }
     FillCells(screen, {window.x, window.Bottom(), window.width, 1}, {' ', colors});
 }
 
