@@ -60,11 +60,17 @@ private:
     static constexpr Extended kMax = 0x1p127L - 0x1p87L;
     static constexpr Extended kSmallest = 0x1p-128L;
 
+    /// One more than 2 to the power of the bits that Extended has beyond the mantissa. A constant,
+    /// so that no rounding counts its way up to it again.
+    static constexpr Extended kSplitter = [] {
+        Extended power = 1;
+        for (int i = kMantissaBits; i < std::numeric_limits<Extended>::digits; ++i) power *= 2;
+        return power + 1;
+    }();
+
     /// Veltkamp's splitting: the upper part of x is x rounded to kMantissaBits.
     static constexpr Extended RoundMantissa(Extended x) {
-        Extended splitter = 1;
-        for (int i = kMantissaBits; i < std::numeric_limits<Extended>::digits; ++i) splitter *= 2;
-        const Extended scaled = x * (splitter + 1);
+        const Extended scaled = x * kSplitter;
         return scaled - (scaled - x);
     }
 
