@@ -1,6 +1,8 @@
 #include "synthesis/work_files.h"
 
 #include <cctype>
+#include <set>
+#include <string>
 
 #include "protocol/protocol.h"
 #include "protocol/result_names.h"
@@ -21,10 +23,22 @@ Path ResultFile(int result) {
     return name;
 }
 
+/// What the work directory holds, by name; all of it where the directory cannot be listed.
+std::optional<std::set<std::string>> Listed() {
+    const auto entries = ListDirectory(".");
+    if (!entries) return std::nullopt;
+    std::set<std::string> names;
+    for (const ListedEntry& entry : *entries) names.insert(entry.name);
+    return names;
+}
+
 /// A directory of a result's name is not a result: it stays, and the result cannot be written.
+/// One listing tells which results there are, so that none is removed that is not there.
 std::optional<FileFailure> RemoveResults() {
+    const auto present = Listed();
     for (int result = 1; result <= protocol::kResultCount; ++result) {
         const Path file = ResultFile(result);
+        if (present && !present->contains(file.native())) continue;
         if (const auto error = RemoveFile(file)) return FileFailure{file, error};
     }
     return std::nullopt;
@@ -39,6 +53,8 @@ Path Absolute(const Path& file) {
 Path WorkDataFile() { return protocol::kWorkDataFile; }
 
 bool IsWorkDataFile(const Path& file) {
+    // As the programs name it, which needs no look at the directory.
+    if (file == WorkDataFile()) return true;
     std::error_code error;
     return Absolute(file) == Absolute(WorkDataFile()) ||
            std::filesystem::equivalent(ResolvePath(file), ResolvePath(WorkDataFile()), error);
