@@ -92,6 +92,9 @@ bool IsMountPoint(const Path& path) {
            own.stx_dev_major != above.stx_dev_major || own.stx_dev_minor != above.stx_dev_minor;
 }
 
+/// Files that a user saves in the work directory are drives, schemes and reports.
+constexpr std::size_t kLargestRescuedFile = std::size_t{1} << 30;
+
 /// A copy, because the two may lie on different disks; never over anything that is there.
 std::error_code CopyToNew(const Path& from, const Path& to) {
     std::error_code error;
@@ -104,9 +107,11 @@ std::error_code CopyToNew(const Path& from, const Path& to) {
         if (error) fs::remove_all(to, ignored);
         return error;
     }
-    fs::copy_file(from, to, error);
-    if (error && error != std::errc::file_exists) fs::remove(to, ignored);
-    return error;
+    // Whole or not at all, under a name that nothing had: a launcher killed meanwhile leaves no
+    // half of a copy, and the file itself stays in the work directory.
+    const Result<Bytes> bytes = ReadFile(FileName::Spelled(from), kLargestRescuedFile);
+    if (!bytes) return bytes.Error();
+    return WriteNewFile(to, *bytes, Durability::Lasting);
 }
 
 /// What could not be removed, and why.
