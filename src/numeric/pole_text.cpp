@@ -43,7 +43,7 @@ bool KeepsAllDigits(Real48 part, Real48 error) {
 }
 
 Text PartText(Real48 part, const RootEcho& echo, const PoleStyle& style) {
-    const Text full = style.number(part, style.room);
+    Text full = style.number(part, style.room);
     const bool inDoubt = echo.inDoubt;
     if (KeepsAllDigits(part, echo.error) || (inDoubt && style.marksDoubt)) return full;
     const int place = SurePlace(part, echo.error, inDoubt);

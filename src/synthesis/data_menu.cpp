@@ -121,7 +121,7 @@ void DriveDataMenu(ScreenContext& screen, DriveData& drive, PlotRanges* ranges) 
 Result<DriveData> ReadStartData(const Path& file) {
     auto loaded = LoadDriveData(file);
     const bool missing = !loaded && loaded.Error() == std::errc::no_such_file_or_directory;
-    return missing && file.filename() == WorkDataFile() ? DriveData() : std::move(loaded);
+    return missing && file.filename() == WorkDataFile() ? DriveData() : loaded;
 }
 
 std::optional<DriveData> LoadStartData(ScreenContext& screen, const Path& file) {
