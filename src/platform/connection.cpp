@@ -33,19 +33,30 @@ ConsoleLink InheritOrCreate(std::optional<ConsoleLink>& consoleEnd) {
     _exit(1);
 }
 
-/// Time enough to finish a printout and give the terminal back.
+/// Time enough for a working console to finish a large printout and close its window, on a busy
+/// machine too.
+constexpr std::chrono::seconds kConsoleFinishes{30};
+/// For one that was stopped, and once a signal has ended the run: as long as a started program
+/// has then, so that the one that waits can still clean up before its own alarm.
 constexpr std::chrono::seconds kConsoleEnds{3};
+
+/// Whether a signal has set the alarm that ends this program if it does not unwind in time.
+bool Unwinding() {
+    const unsigned left = alarm(0);
+    if (left != 0) alarm(left);
+    return left != 0;
+}
 
 /// The console has been asked to end, by the end of the run. One that is stopped is let go on, so
 /// that it can; one that has not ended in time is killed. Gives its status as waitpid does.
 int EndConsole(pid_t console) {
     siginfo_t stop = {};
-    if (waitid(P_PID, console, &stop, WSTOPPED | WNOHANG | WNOWAIT) == 0 &&
-        stop.si_pid == console) {
-        kill(console, SIGCONT);
-    }
+    const bool stopped =
+        waitid(P_PID, console, &stop, WSTOPPED | WNOHANG | WNOWAIT) == 0 && stop.si_pid == console;
+    if (stopped) kill(console, SIGCONT);
     const Descriptor process(static_cast<int>(syscall(SYS_pidfd_open, console, 0)));
-    const auto killAt = std::chrono::steady_clock::now() + kConsoleEnds;
+    const auto killAt = std::chrono::steady_clock::now() +
+                        (stopped || Unwinding() ? kConsoleEnds : kConsoleFinishes);
     pollfd ended = {process.Number(), POLLIN, 0};
     while (process && ended.revents == 0) {
         const auto left =
