@@ -153,12 +153,24 @@ TEST_F(Package, TheLoopCheckReturnsToTheMainMenu) {
 }
 
 /// The program that the launcher runs: its only child, as the test is its console.
+/// A program that has ended but is not yet waited for, as one that was started ahead may be,
+/// runs no more.
+bool HasEnded(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string pid;
+    std::string name;
+    char state = 'X';
+    stat >> pid >> name >> state;
+    return state == 'Z' || state == 'X';
+}
+
 pid_t ProgramRunBy(pid_t launcher) {
     const std::string task = std::to_string(launcher);
     std::ifstream children("/proc/" + task + "/task/" + task + "/children");
-    pid_t child = 0;
-    children >> child;
-    return child;
+    for (pid_t child = 0; children >> child;) {
+        if (!HasEnded(child)) return child;
+    }
+    return 0;
 }
 
 TEST_F(Package, StartsTheSynthesisProgramAgainWhenASignalEndsIt) {
