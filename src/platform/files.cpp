@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,10 +32,19 @@ Path LinkTarget(const Path& link) {
     return error ? link : target;
 }
 
+/// Asked for once, and again in a forked child: a draft's name holds it, so that two processes
+/// that write beside each other never try the same name.
+const std::string& ProcessNumber() {
+    static std::string number;
+    [[maybe_unused]] static const int forgottenInAChild =
+        pthread_atfork(nullptr, nullptr, [] { number.clear(); });
+    if (number.empty()) number = std::to_string(getpid());
+    return number;
+}
+
 Path NewDraftBeside(const Path& target) {
     static int count = 0;
-    return target.parent_path() /
-           (kDraftPrefix + std::to_string(getpid()) + '-' + std::to_string(++count));
+    return target.parent_path() / (kDraftPrefix + ProcessNumber() + '-' + std::to_string(++count));
 }
 
 bool IsUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
@@ -53,24 +63,6 @@ bool Swap(const Path& a, const Path& b) {
         return false;
     }
     return rename(aside.c_str(), a.c_str()) == 0;
-}
-
-/// Opens a name for writing as it stands: a link is not followed.
-Descriptor OpenNotFollowing(const Path& path) {
-    // Looking at what it holds leaves its time of access alone, as reading does; only the owner
-    // of a file may ask for that.
-    constexpr int kFlags = O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
-    Descriptor file(open(path.c_str(), kFlags | O_NOATIME));
-    if (!file && errno == EPERM) file = Descriptor(open(path.c_str(), kFlags));
-    return file;
-}
-
-/// Whether an open file holds exactly these bytes.
-bool Holds(const Descriptor& file, const struct stat& status, BytesView bytes) {
-    if (std::cmp_not_equal(status.st_size, bytes.size())) return false;
-    Bytes held(bytes.size(), '\0');
-    return pread(file.Number(), held.data(), held.size(), 0) == std::ssize(held) &&
-           BytesView(held) == bytes;
 }
 
 /// Gives the draft a name that nothing has yet. Where the file system cannot refuse a name that
@@ -207,24 +199,19 @@ PreparedFile::~PreparedFile() {
     if (!draft_.empty()) unlink(draft_.c_str());
 }
 
-std::error_code PreparedFile::LookAtScratch(BytesView bytes) {
-    const Descriptor file = OpenNotFollowing(target_);
-    if (!file) {
-        const int error = errno;
-        struct stat link = {};
-        // A link of the name is replaced like a file: what it leads to is not the programs' own.
-        replaces_ = error == ELOOP && lstat(target_.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-        return replaces_ || error == ENOENT ? std::error_code()
-                                            : std::error_code(error, std::generic_category());
-    }
+std::error_code PreparedFile::LookAtScratch() {
     struct stat old = {};
-    if (fstat(file.Number(), &old) != 0) return LastError();
-    if (const auto error = UnlessPlainFile(old)) return error;
-    // The superuser opens a file marked read-only as well; it is not meant to change.
-    if ((old.st_mode & 0222) == 0) return make_error_code(std::errc::permission_denied);
+    if (lstat(target_.c_str(), &old) != 0) {
+        // Gone since the name was found taken: it is free again.
+        replaces_ = false;
+        return errno == ENOENT ? std::error_code() : LastError();
+    }
     replaces_ = true;
-    // Programs hand each other the same scratch files over and over, mostly unchanged.
-    unchanged_ = Holds(file, old, bytes);
+    // A link of the name is replaced like a file: what it leads to is not the programs' own.
+    if (S_ISLNK(old.st_mode)) return {};
+    if (const auto error = UnlessPlainFile(old)) return error;
+    // The superuser may write anything, but a file marked read-only is not meant to change.
+    if ((old.st_mode & 0222) == 0) return make_error_code(std::errc::permission_denied);
     return {};
 }
 
@@ -248,9 +235,9 @@ std::error_code PreparedFile::LookAtLasting(std::optional<mode_t>& mode) {
 std::error_code PreparedFile::Prepare(BytesView bytes) {
     // The programs' own files keep the mode that the programs give them.
     std::optional<mode_t> mode;
-    const std::error_code error =
-        durability_ == Durability::Scratch ? LookAtScratch(bytes) : LookAtLasting(mode);
-    if (error || unchanged_) return error;
+    if (durability_ == Durability::Lasting) {
+        if (const std::error_code error = LookAtLasting(mode)) return error;
+    }
     Result<Path> draft = WriteDraft(target_, bytes, durability_, mode);
     if (!draft) return draft.Error();
     draft_ = std::move(*draft);
@@ -263,18 +250,24 @@ std::error_code PreparedFile::Commit() {
 }
 
 std::error_code PreparedFile::Place() {
-    if (error_) return error_;
-    if (unchanged_) {
-        // A listing shows the time of this writing, as it would after a rewrite.
-        if (utimensat(AT_FDCWD, target_.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0)
-            return error_ = LastError();
-        return {};
-    }
+    if (!error_) error_ = durability_ == Durability::Scratch ? PlaceScratch() : Put();
+    return error_;
+}
+
+std::error_code PreparedFile::PlaceScratch() {
+    // Most scratch names are free, and the move that takes one tells when it is not, so that
+    // no look is needed before it.
+    replaces_ = false;
+    if (const std::error_code error = Put(); error != std::errc::file_exists) return error;
+    if (const std::error_code error = LookAtScratch()) return error;
+    return Put();
+}
+
+std::error_code PreparedFile::Put() {
     // Renaming over a file makes ext4 write the new one out first, which takes milliseconds. An
     // exchange is as atomic, a lasting file is on the disk already, and the old one stays at hand.
     // A link is exchanged as it is, never the file that it leads to.
-    if (!(replaces_ ? Swap(draft_, target_) : MoveToNew(draft_, target_)))
-        return error_ = LastError();
+    if (!(replaces_ ? Swap(draft_, target_) : MoveToNew(draft_, target_))) return LastError();
     if (!replaces_) draft_.clear();
     placed_ = true;
     return {};

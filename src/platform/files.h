@@ -35,8 +35,7 @@ enum class Durability {
     Scratch,
 };
 
-/// Replaces the file whole or not at all. A read-only file is not replaced. A scratch file that
-/// holds these bytes already only has its time brought up to date.
+/// Replaces the file whole or not at all. A read-only file is not replaced.
 [[nodiscard]] std::error_code WriteFile(const FileName& file, BytesView bytes,
                                         Durability durability = Durability::Lasting);
 
@@ -65,10 +64,13 @@ private:
 
     std::error_code Prepare(BytesView bytes);
     /// What the name is now; for a lasting file also the mode that the new one is to keep.
-    std::error_code LookAtScratch(BytesView bytes);
+    std::error_code LookAtScratch();
     std::error_code LookAtLasting(std::optional<mode_t>& mode);
     /// Puts the new version in place; the old one, if any, stays at the draft's name.
     std::error_code Place();
+    std::error_code PlaceScratch();
+    /// Gives the draft the target's name, taking it over where `replaces_`.
+    std::error_code Put();
     /// Undoes Place.
     void PutBack();
     /// Lets the old version go, and makes the change last where it must.
@@ -80,7 +82,6 @@ private:
     std::error_code error_;
     bool placed_ = false;
     bool replaces_ = false;
-    bool unchanged_ = false;
 };
 
 /// Commits the files in their order. Where one fails, those placed before it get their old

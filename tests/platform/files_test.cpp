@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <set>
 
@@ -136,7 +137,8 @@ TEST(Files, ALastingFileIsWrittenThroughALinkAndAScratchFileReplacesIt) {
     }
 }
 
-TEST(Files, AScratchFileThatHoldsItsBytesAlreadyOnlyHasItsTimeRenewed) {
+// The launcher tells the results of a run by their times.
+TEST(Files, AScratchFileWrittenAgainHasTheTimeOfTheWritingUnlessItIsReadOnly) {
     const TempDir dir;
     const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (const char* name : {"same", "other", "locked"}) {
@@ -144,19 +146,12 @@ TEST(Files, AScratchFileThatHoldsItsBytesAlreadyOnlyHasItsTimeRenewed) {
         fs::last_write_time(dir / name, past);
     }
     fs::permissions(dir / "locked", fs::perms::owner_read);
-    const auto inode = [&](const char* name) {
-        struct stat status = {};
-        stat((dir / name).c_str(), &status);
-        return status.st_ino;
-    };
-    const ino_t same = inode("same");
-    const ino_t other = inode("other");
     EXPECT_FALSE(WriteFile(dir / "same", "link"_bytes, Durability::Scratch));
     EXPECT_FALSE(WriteFile(dir / "other", "linked"_bytes, Durability::Scratch));
     EXPECT_TRUE(WriteFile(dir / "locked", "link"_bytes, Durability::Scratch));
-    EXPECT_EQ(inode("same"), same);
     EXPECT_GT(fs::last_write_time(dir / "same"), past);
-    EXPECT_NE(inode("other"), other);
+    EXPECT_EQ(dir.Get("same"), "link"_bytes);
+    EXPECT_GT(fs::last_write_time(dir / "other"), past);
     EXPECT_EQ(dir.Get("other"), "linked"_bytes);
     EXPECT_EQ(fs::last_write_time(dir / "locked"), past);
     EXPECT_THAT(dir.Names(), ElementsAre("locked", "other", "same"));
@@ -209,9 +204,15 @@ TEST(Files, AFullDiskLeavesAScratchFileWholeOrNone) {
     EXPECT_THAT(dir.Names(), ElementsAre("data"));
 }
 
-/// Runs `write` in a child process and kills it at a stop: the entries to its system calls and
-/// the exits from them, counted from 1. Empty where it ended before, with whether it succeeded.
-std::optional<bool> EndedBeforeStop(int stop, const std::function<bool()>& write) {
+struct Traced {
+    /// The entries to its system calls and the exits from them.
+    int stops = 0;
+    /// Empty where it was killed, or else whether it succeeded.
+    std::optional<bool> succeeded;
+};
+
+/// Runs `write` in a child process and kills it at a stop, counted from 1, where it gets so far.
+Traced TraceUntil(int stop, const std::function<bool()>& write) {
     const pid_t child = fork();
     if (child == 0) {
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
@@ -221,19 +222,46 @@ std::optional<bool> EndedBeforeStop(int stop, const std::function<bool()>& write
     int status = 0;
     waitpid(child, &status, 0);
     ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    for (int stops = 0, signal = 0; stops < stop;) {
+    Traced traced;
+    for (int signal = 0; traced.stops < stop;) {
         ptrace(PTRACE_SYSCALL, child, nullptr, signal);
         waitpid(child, &status, 0);
-        if (WIFEXITED(status)) return WEXITSTATUS(status) == 0;
-        if (WIFSIGNALED(status)) return false;
+        if (WIFEXITED(status)) return {traced.stops, WEXITSTATUS(status) == 0};
+        if (WIFSIGNALED(status)) return {traced.stops, false};
         const bool atCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
         // Any other stop is a signal for the child, which it gets.
         signal = atCall ? 0 : WSTOPSIG(status);
-        stops += atCall ? 1 : 0;
+        traced.stops += atCall ? 1 : 0;
     }
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    return std::nullopt;
+    return traced;
+}
+
+/// How many system calls `work` makes in a child process, to the end.
+int SystemCallsOf(const std::function<bool()>& work) {
+    const Traced traced = TraceUntil(INT_MAX, work);
+    EXPECT_EQ(traced.succeeded, true);
+    // Only the last call, the end, has no stop at its exit.
+    return (traced.stops + 1) / 2;
+}
+
+// The automatic mode writes some hundred scratch files, nearly all of them under new names.
+TEST(Files, ANewScratchFileCostsNoLookAtItsNameBeforeItIsWritten) {
+    const TempDir dir;
+    const auto write = [&](const char* name) {
+        return !WriteFile(FileName::Spelled(dir / name), "new"_bytes, Durability::Scratch);
+    };
+    const auto afresh = [&] {
+        unlink((dir / "a").c_str());
+        unlink((dir / "b").c_str());
+    };
+    // The first file that a process writes costs it a look at its own number, too.
+    const int one = SystemCallsOf([&] { return afresh(), write("a"); });
+    const int two = SystemCallsOf([&] { return afresh(), write("a") && write("b"); });
+    // Making the draft, writing it, closing it and giving it the name.
+    EXPECT_EQ(two - one, 4);
+    EXPECT_EQ(dir.Get("b"), "new"_bytes);
 }
 
 struct Change {
@@ -290,7 +318,7 @@ TEST(Files, AWriterKilledAtAnyPointLeavesEachFileWholeOrNone) {
         for (const auto& [name, old, now] : changes) {
             if (old != nullptr) dir.Put(name, BytesFromUtf8(old));
         }
-        ended = EndedBeforeStop(stop, write);
+        ended = TraceUntil(stop, write).succeeded;
         expectWholeOrNone(stop);
     }
     EXPECT_TRUE(*ended);
