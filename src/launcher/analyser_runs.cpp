@@ -72,12 +72,18 @@ void FileAsLoadResults(Mechanics mechanics) {
 
 }  // namespace
 
+std::unique_ptr<PreparedRun> PrepareAutomaticPass() {
+    // Every pass begins with the one-mass schemes, in their order.
+    static_assert(kSchemes.front().mechanics == Mechanics::OneMass);
+    return Prepare(kSchemes.front());
+}
+
 void RunAnalyserDialog(int scheme) {
     RunProgram(kAnalyser, {kSchemes.at(scheme - 1).name, kMediumGraphics});
 }
 
 void RunAutomaticPass(ScreenContext& screen, Mechanics elastic, DriveInput input,
-                      const std::function<void()>& following) {
+                      std::unique_ptr<PreparedRun> first, const std::function<void()>& following) {
     std::vector<const PreparedScheme*> runs;
     for (const Mechanics mechanics : {Mechanics::OneMass, elastic}) {
         for (const PreparedScheme& scheme : kSchemes) {
@@ -87,7 +93,7 @@ void RunAutomaticPass(ScreenContext& screen, Mechanics elastic, DriveInput input
     // Each run is started while the one before it works, and waits for its turn. One that is done
     // may still be ending while the next one works.
     std::vector<std::unique_ptr<PreparedRun>> started(runs.size());
-    started.front() = Prepare(*runs.front());
+    started.front() = first ? std::move(first) : Prepare(*runs.front());
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const Mechanics mechanics = runs[i]->mechanics;
         if (i == 0 || runs[i - 1]->mechanics != mechanics) {

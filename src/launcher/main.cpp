@@ -50,9 +50,36 @@ std::unique_ptr<PreparedRun> PrepareSynthesis(const Path& dataFile, Mode mode) {
     return std::make_unique<PreparedRun>("V2K.EXE", Arguments{dataFile, {static_cast<char>(mode)}});
 }
 
+/// What is started ahead of its turn: the next run of the synthesis program, and where that goes
+/// straight on to an automatic pass, the pass's first run.
+struct StartedAhead {
+    std::unique_ptr<PreparedRun> synthesis;
+    std::unique_ptr<PreparedRun> pass;
+};
+
+const AutomaticPass* PassOf(int code) {
+    for (const AutomaticPass& pass : kAutomaticPasses) {
+        if (code == pass.code) return &pass;
+    }
+    return nullptr;
+}
+
+void RunPass(ScreenContext& screen, const AutomaticPass& pass, StartedAhead& ahead) {
+    RunAutomaticPass(screen, pass.elastic, pass.input, std::move(ahead.pass), [&] {
+        ahead.synthesis = PrepareSynthesis(kWorkDataFile, pass.next);
+        if (pass.next != Mode::MainMenu) ahead.pass = PrepareAutomaticPass();
+    });
+}
+
 /// Does what the code asks for and tells where to resume; empty for a code that asks for nothing.
-/// Where it knows the next run of the synthesis program, it may start that ahead, in `next`.
-std::optional<Mode> Obey(ScreenContext& screen, int code, std::unique_ptr<PreparedRun>& next) {
+/// Where it knows the next run of the synthesis program, it may start that ahead.
+std::optional<Mode> Obey(ScreenContext& screen, int code, StartedAhead& ahead) {
+    if (const AutomaticPass* const pass = PassOf(code)) {
+        RunPass(screen, *pass, ahead);
+        return pass->next;
+    }
+    // A pass that does not come has no use for its first run, which ends before anything else.
+    ahead.pass.reset();
     if (code >= kExitScheme && code <= kExitScheme + kSchemeCount) {
         if (code != kExitScheme) RunAnalyserDialog(code - kExitScheme);
         return Mode::MainMenu;
@@ -63,12 +90,6 @@ std::optional<Mode> Obey(ScreenContext& screen, int code, std::unique_ptr<Prepar
     }
     if (code >= kExitResult && code <= kExitResult + kResultCount + 2) {
         return RunDynamics(code - kExitResult);
-    }
-    for (const AutomaticPass& pass : kAutomaticPasses) {
-        if (code != pass.code) continue;
-        RunAutomaticPass(screen, pass.elastic, pass.input,
-                         [&] { next = PrepareSynthesis(kWorkDataFile, pass.next); });
-        return pass.next;
     }
     return std::nullopt;
 }
@@ -98,17 +119,17 @@ ExitStatus RunSynthesis(WorkDirectory& work, std::unique_ptr<PreparedRun>& synth
 void RunPackage(ScreenContext& screen, Path dataFile, bool& leftBehind) {
     WorkDirectory work(screen, leftBehind);
     Mode mode = Mode::FirstStart;
-    // The run of the synthesis program to come, where it is started ahead; the last one, which may
-    // still be ending.
-    std::unique_ptr<PreparedRun> synthesis;
+    StartedAhead ahead;
+    // The last run of the synthesis program, which may still be ending.
     std::unique_ptr<PreparedRun> ending;
     for (int quickDeaths = 0; quickDeaths < kMostQuickDeaths;) {
-        if (!synthesis) synthesis = PrepareSynthesis(dataFile, mode);
+        if (!ahead.synthesis) ahead.synthesis = PrepareSynthesis(dataFile, mode);
         const Instant started = Now(screen);
-        const int code = RunSynthesis(work, synthesis, ending).code.value_or(kExitInternalError);
+        const int code =
+            RunSynthesis(work, ahead.synthesis, ending).code.value_or(kExitInternalError);
         if (code == kExitQuit || code == kExitAbort) return;
         const bool quick = Now(screen) - started < kQuickDeath;
-        const std::optional<Mode> next = Obey(screen, code, synthesis);
+        const std::optional<Mode> next = Obey(screen, code, ahead);
         quickDeaths = !next && quick ? quickDeaths + 1 : 0;
         mode = next.value_or(Mode::MainMenu);
         // A run that died before it handed its data over must not cost the user's file.

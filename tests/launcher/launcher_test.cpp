@@ -136,6 +136,22 @@ TEST_F(Launcher, AnAutomaticPassLeavesOnlyItsOwnFreshResults) {
     EXPECT_EQ(log.size(), 11U);
 }
 
+TEST_F(Launcher, StartsTheFirstRunOfAPassThatFollowsAnotherWhileTheOneBeforeWorks) {
+    // Whether a stand-in for the pass's first run has started and waits for its turn.
+    const std::string waits = "grep -qas '" + bin.Root().string() +
+                              "/[L]odvin.V2K-1M' /proc/[0-9]*/cmdline && echo waits; ";
+    Script("Holtav", waits);
+    // After a first pass the synthesis program goes on to the second, unless it fails; after that,
+    // to the main menu, where it may ask for anything.
+    Synthesis({waits + "exit 88", waits + "exit 21", waits + "exit 88", waits + "exit 89",
+               waits + "exit 1"});
+    const Running launcher = Start();
+    EXPECT_EQ(launcher.Output(), "waits\nwaits\n");
+    const auto log = Log();
+    EXPECT_EQ(std::ranges::count(log, "Holtav w_-1mr.prf"), 1);
+    EXPECT_EQ(std::ranges::count(log, "Lodvin V2K-1M"), 3);
+}
+
 TEST_F(Launcher, TakesItsDataFileFromTheStartDirectoryAndKeepsItOverADeath) {
     start.Put("my drive.v2k", "data"_bytes);
     Synthesis({"kill -9 $$"});
