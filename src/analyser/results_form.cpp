@@ -143,20 +143,37 @@ std::optional<CalculationFailure> CalculateInWindow(ScreenContext& screen, Schem
     return Calculate(scheme, {.outputStarts = showLetter, .rootFound = blink});
 }
 
-/// A launcher's work directory does not outlast the run, so nothing there is worth waiting for.
-Durability DurabilityOf(const Path& file, const Path& here) {
-    const bool inWorkDirectory = here != StartDirectory() && file.parent_path() == here;
-    return inWorkDirectory ? Durability::Scratch : Durability::Lasting;
+/// Whether the analyser runs in a launcher's work directory and the file lies there. Such a file
+/// is one of the programs' own, under the name that they spell alike.
+bool InWorkDirectory(const Path& file, const Path& here) {
+    return here != StartDirectory() && file.parent_path() == here;
 }
 
-/// The files that "Расчет" writes, as ResultFile locates them, with their directory listed once.
+/// A launcher's work directory does not outlast the run, so nothing there is worth waiting for.
+Durability DurabilityOf(const Path& file, const Path& here) {
+    return InWorkDirectory(file, here) ? Durability::Scratch : Durability::Lasting;
+}
+
+/// The files that "Расчет" writes, as ResultFile locates them, with their directories listed
+/// once. In the work directory a name stands as it is: the launcher files the results under the
+/// names that it spells.
 std::vector<Path> ResultFiles(const std::vector<OutputRecord>& outputs, const Path& here) {
     std::vector<Path> files;
     for (const OutputRecord& output : outputs) {
         const Text& name = output.resultName;
         files.push_back(name.empty() ? Path() : FullPath(PathFromText(name), here));
     }
-    return ResolvePaths(std::move(files));
+    const auto located = [&](const Path& file) {
+        return !file.empty() && !InWorkDirectory(file, here);
+    };
+    std::vector<Path> elsewhere;
+    std::ranges::copy_if(files, std::back_inserter(elsewhere), located);
+    std::vector<Path> resolved = ResolvePaths(std::move(elsewhere));
+    auto next = resolved.begin();
+    for (Path& file : files) {
+        if (located(file)) file = std::move(*next++);
+    }
+    return files;
 }
 
 void WriteResultFile(ScreenContext& screen, const OutputRecord& output, const Path& file,

@@ -103,6 +103,20 @@ TEST_F(Package, TheAutomaticModeReplacesLinksInTheWorkDirectoryNotWhatTheyLeadTo
     EXPECT_EQ(outside.Names().size(), std::size(links));
 }
 
+// The work directory's names are the programs' own: a result is written under its name as the
+// launcher spells it, and filed under that, whatever else lies there.
+TEST_F(Package, TheAutomaticModeFilesEachResultUnderItsOwnNameBesideOneOfAnotherCase) {
+    const DriveData drive = Tuned(Tuning::Optimum);
+    Start(drive);
+    for (const DriveResult& result : ResultsOf(DriveSystem::OneMass)) {
+        std::string name = result.FileName();
+        std::ranges::transform(name, name.begin(), [](char c) { return std::toupper(c); });
+        std::ofstream(WorkFile(name)) << "not a result";
+    }
+    AnalyseAutomatically();
+    ExpectResultsToSolveTheEquations(DriveSystem::OneMass, drive);
+}
+
 TEST_F(Package, KeysTypedDuringTheAutomaticModeDoNotDisturbIt) {
     const DriveData drive = Tuned(Tuning::Feedback3);
     Start(drive);
