@@ -45,8 +45,8 @@ std::optional<DriveData> DecodeDriveData(BytesView bytes) {
     return drive;
 }
 
-Result<DriveData> LoadDriveData(const Path& path) {
-    const auto bytes = ReadFile(path, kDriveFileSize);
+Result<DriveData> LoadDriveData(const FileName& file) {
+    const auto bytes = ReadFile(file, kDriveFileSize);
     if (!bytes) return bytes.Error();
     if (const auto drive = DecodeDriveData(*bytes)) return *drive;
     return DamagedFile();

@@ -17,7 +17,7 @@ Bytes EncodeDriveData(const DriveData& drive);
 std::optional<DriveData> DecodeDriveData(BytesView bytes);
 
 /// A file that holds no drive is DamagedFile().
-Result<DriveData> LoadDriveData(const Path& path);
+Result<DriveData> LoadDriveData(const FileName& file);
 
 [[nodiscard]] std::error_code SaveDriveData(const Path& path, const DriveData& drive,
                                             Durability durability = Durability::Lasting);

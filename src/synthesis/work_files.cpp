@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "platform/start_directory.h"
 #include "protocol/protocol.h"
 #include "protocol/result_names.h"
 #include "synthesis/drive_file.h"
@@ -11,8 +12,15 @@
 namespace v2k::synthesis {
 namespace {
 
+/// In a launcher's work directory the data file is the programs' own, under the name that they
+/// spell alike; elsewhere it may be a user's file, in any case.
+FileName WorkData() {
+    const Path file = WorkDataFile();
+    return CurrentDirectory() != StartDirectory() ? FileName::Spelled(file) : FileName(file);
+}
+
 bool IsWorkData(const DriveData& drive) {
-    const auto stored = LoadDriveData(WorkDataFile());
+    const auto stored = LoadDriveData(WorkData());
     return stored && *stored == drive;
 }
 
@@ -62,7 +70,7 @@ bool IsWorkDataFile(const Path& file) {
 
 std::optional<FileFailure> StoreWorkData(const DriveData& drive) {
     if (IsWorkData(drive)) return std::nullopt;
-    PreparedFile file(WorkDataFile(), EncodeDriveData(drive), Durability::Scratch);
+    PreparedFile file(WorkData(), EncodeDriveData(drive), Durability::Scratch);
     if (file.Error()) return FileFailure{WorkDataFile(), file.Error()};
     if (auto failure = RemoveResults()) return failure;
     if (const auto error = file.Commit()) return FileFailure{WorkDataFile(), error};

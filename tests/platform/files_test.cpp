@@ -1,17 +1,15 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <sys/ptrace.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
 #include <csignal>
 #include <set>
 
 #include "platform/input.h"
 #include "support/running.h"
+#include "support/traced.h"
 
 namespace v2k::test {
 namespace {
@@ -204,48 +202,6 @@ TEST(Files, AFullDiskLeavesAScratchFileWholeOrNone) {
     EXPECT_THAT(dir.Names(), ElementsAre("data"));
 }
 
-struct Traced {
-    /// The entries to its system calls and the exits from them.
-    int stops = 0;
-    /// Empty where it was killed, or else whether it succeeded.
-    std::optional<bool> succeeded;
-};
-
-/// Runs `write` in a child process and kills it at a stop, counted from 1, where it gets so far.
-Traced TraceUntil(int stop, const std::function<bool()>& write) {
-    const pid_t child = fork();
-    if (child == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-        raise(SIGSTOP);
-        _exit(write() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    Traced traced;
-    for (int signal = 0; traced.stops < stop;) {
-        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
-        waitpid(child, &status, 0);
-        if (WIFEXITED(status)) return {traced.stops, WEXITSTATUS(status) == 0};
-        if (WIFSIGNALED(status)) return {traced.stops, false};
-        const bool atCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
-        // Any other stop is a signal for the child, which it gets.
-        signal = atCall ? 0 : WSTOPSIG(status);
-        traced.stops += atCall ? 1 : 0;
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return traced;
-}
-
-/// How many system calls `work` makes in a child process, to the end.
-int SystemCallsOf(const std::function<bool()>& work) {
-    const Traced traced = TraceUntil(INT_MAX, work);
-    EXPECT_EQ(traced.succeeded, true);
-    // Only the last call, the end, has no stop at its exit.
-    return (traced.stops + 1) / 2;
-}
-
 // The automatic mode writes some hundred scratch files, nearly all of them under new names.
 TEST(Files, ANewScratchFileCostsNoLookAtItsNameBeforeItIsWritten) {
     const TempDir dir;
@@ -257,10 +213,10 @@ TEST(Files, ANewScratchFileCostsNoLookAtItsNameBeforeItIsWritten) {
         unlink((dir / "b").c_str());
     };
     // The first file that a process writes costs it a look at its own number, too.
-    const int one = SystemCallsOf([&] { return afresh(), write("a"); });
-    const int two = SystemCallsOf([&] { return afresh(), write("a") && write("b"); });
+    const auto one = SystemCallsOf([&] { return afresh(), write("a"); });
+    const auto two = SystemCallsOf([&] { return afresh(), write("a") && write("b"); });
     // Making the draft, writing it, closing it and giving it the name.
-    EXPECT_EQ(two - one, 4);
+    EXPECT_EQ(two.size() - one.size(), 4);
     EXPECT_EQ(dir.Get("b"), "new"_bytes);
 }
 

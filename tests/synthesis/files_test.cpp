@@ -1,13 +1,20 @@
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <complex>
 
 #include "numeric/common_factors.h"
 #include "numeric/function_algebra.h"
+#include "platform/start_directory.h"
 #include "support/fuzz.h"
+#include "support/temp_dir.h"
+#include "support/traced.h"
 #include "support/wide_function_checks.h"
 #include "synthesis/drive_file.h"
 #include "synthesis/drives.h"
 #include "synthesis/link_files.h"
 #include "synthesis/report.h"
+#include "synthesis/work_files.h"
 
 namespace v2k::test {
 namespace {
@@ -89,6 +96,24 @@ void ExpectLinks(const LinkFileSet& links, const std::map<std::string, Complex>&
 
 Complex Lag(double T) { return 1.0 / (T * s + 1.0); }
 Complex Over(double T) { return 1.0 / (T * s); }
+
+// The synthesis program hands a new drive over at every start of the automatic mode.
+TEST(WorkData, ANewDriveIsHandedOverInTheWorkDirectoryWithOneListingOfIt) {
+    const DriveData drive = Tuned(Tuning::Point4);
+    const TempDir work;
+    work.Put("w_-1mr.prf", "stale result"_bytes);
+    work.Put("v2k-uz.prf", "link file"_bytes);
+    // As in a launcher's work directory, which is not where the run started.
+    StartDirectory();
+    const auto calls = SystemCallsOf([&] {
+        std::filesystem::current_path(work.Root());
+        return !StoreWorkData(drive);
+    });
+    // One listing reads the entries, and then their end.
+    EXPECT_EQ(std::ranges::count(calls, SYS_getdents64), 2);
+    EXPECT_EQ(work.Get("norma.v2k"), EncodeDriveData(drive));
+    EXPECT_THAT(work.Names(), testing::ElementsAre("norma.v2k", "v2k-uz.prf"));
+}
 
 TEST(Links, DescribeEveryBlock) {
     const LinkFileSet links = *AllLinks(Tuned(Tuning::Point4, RegulatorType::PI));
