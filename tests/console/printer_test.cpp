@@ -174,14 +174,16 @@ TEST(Spooler, NeedsInkAndNeverOverwrites) {
 
 TEST(Spooler, TellsOfAFullDiskAndLeavesNoScrap) {
     const TempDir directory;
-    test::Running run([&](ScreenContext& screen) {
-        ReadKey(screen);
-        Spooler spooler(directory.Root());
-        spooler.Print("x"_bytes);
-        spooler.FinishJob();
-        ReportLine(spooler.Report());
-        return 0;
-    });
+    test::Running run(
+        [&](ScreenContext& screen) {
+            ReadKey(screen);
+            Spooler spooler(directory.Root());
+            spooler.Print("x"_bytes);
+            spooler.FinishJob();
+            ReportLine(spooler.Report());
+            return 0;
+        },
+        {.ownProcess = true});
     run.LimitFileSize(100);
     run.Press('p');
     EXPECT_THAT(run.Output(), HasSubstr("Печать не сохранена: нет места на диске"));

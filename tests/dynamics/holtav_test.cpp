@@ -228,9 +228,9 @@ TEST_F(Holtav, OnlyEscStopsATableAndOtherKeysWaitTheirTurn) {
             return ExecuteProgram(BinDirectory() / "Holtav", {dir_ / "lag.prf"}) ? 0 : 1;
         };
     };
-    const Running stopped(typedAhead({F3, CtrlEnter, Esc}));
+    const Running stopped(typedAhead({F3, CtrlEnter, Esc}), {.ownProcess = true});
     EXPECT_EQ(stopped.Screen().Picture({1, 2, 18, 2}), "       0        0\nHaч. знач.0\n");
-    const Running finished(typedAhead({F3, CtrlEnter, F5}));
+    const Running finished(typedAhead({F3, CtrlEnter, F5}), {.ownProcess = true});
     EXPECT_THAT(finished.Screen(), Shows("Начальная  частота"));
     EXPECT_THAT(finished.Screen(), Shows("4.95 0.992917"));
 }

@@ -64,7 +64,7 @@ TEST(KitForm, EditsAndStoresAllOrNothing) {
         {{Up, Tab, '5', Tab, 'x', Tab, Space, Enter, Esc}, 0, "2 0.01 3.14159265 off abcdefghij"},
     };
     for (const auto& [keys, result, variables] : cases) {
-        Running form(RunSampleForm);
+        Running form(RunSampleForm, {.ownProcess = true});
         form.Press(keys);
         EXPECT_EQ(form.ExitCode(), result) << variables;
         EXPECT_EQ(form.Output(), std::string(variables) + '\n');
@@ -73,7 +73,7 @@ TEST(KitForm, EditsAndStoresAllOrNothing) {
 
 TEST(KitForm, ReturnsToAFieldThatHoldsNoNumber) {
     for (const char* typed : {"1,5", "1e39", "1 ", "1\b"}) {
-        Running form(RunSampleForm);
+        Running form(RunSampleForm, {.ownProcess = true});
         form.Press(Tab);
         form.Type(typed);
         form.Press({Enter, Enter});

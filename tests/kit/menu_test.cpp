@@ -42,7 +42,7 @@ TEST(KitMenu, ChoosesByKeysAndRemembersWhereItWas) {
         {{Right, Enter, F8}, "24\n"},
     };
     for (const auto& [keys, commands] : cases) {
-        Running menu(RunSampleMenu);
+        Running menu(RunSampleMenu, {.ownProcess = true});
         menu.Press(keys);
         EXPECT_EQ(menu.Screen().Row(1), "");
         EXPECT_EQ(menu.Screen().Row(25), "bottom");

@@ -86,15 +86,17 @@ TEST(ItemRing, MovesInReadingOrderAndKeepsItsColumn) {
 }
 
 TEST(HotKeys, TheNewestRunsAndNoneNests) {
-    Running program([](ScreenContext& cells) {
-        DirectVideoScreen screen(cells);
-        screen.RegisterHotKey(F2, [] { ReportLine("old"); });
-        screen.RegisterHotKey(F2,
-                              [&] { ReportLine(screen.GetKeyDispatched() == F2 ? "new" : "?"); });
-        screen.GetKeyDispatched();
-        screen.UnregisterHotKeys(1);
-        return screen.GetKeyDispatched().ascii;
-    });
+    Running program(
+        [](ScreenContext& cells) {
+            DirectVideoScreen screen(cells);
+            screen.RegisterHotKey(F2, [] { ReportLine("old"); });
+            screen.RegisterHotKey(
+                F2, [&] { ReportLine(screen.GetKeyDispatched() == F2 ? "new" : "?"); });
+            screen.GetKeyDispatched();
+            screen.UnregisterHotKeys(1);
+            return screen.GetKeyDispatched().ascii;
+        },
+        {.ownProcess = true});
     program.Press({F2, F2, '<', F2, 'x'});
     EXPECT_EQ(program.Output(), "new\nold\n");
     EXPECT_EQ(program.ExitCode(), 'x');

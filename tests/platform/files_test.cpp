@@ -58,10 +58,12 @@ TEST(Files, OnlyPlainFilesAreReadOrReplaced) {
 TEST(Files, AFullDiskLeavesTheOldFileWhole) {
     const TempDir dir;
     dir.Put("data", "old"_bytes);
-    Running writer([&](ScreenContext& screen) {
-        ReadKey(screen);
-        return WriteFile(dir / "data", "much longer"_bytes).value();
-    });
+    Running writer(
+        [&](ScreenContext& screen) {
+            ReadKey(screen);
+            return WriteFile(dir / "data", "much longer"_bytes).value();
+        },
+        {.ownProcess = true});
     writer.LimitFileSize(5);
     writer.Press(Enter);
     EXPECT_EQ(writer.ExitCode(), EFBIG);
@@ -187,14 +189,16 @@ TEST(Files, ANewFileTakesOnlyANameThatNothingHas) {
 TEST(Files, AFullDiskLeavesAScratchFileWholeOrNone) {
     const TempDir dir;
     dir.Put("data", "old bytes"_bytes);
-    Running writer([&](ScreenContext& screen) {
-        ReadKey(screen);
-        const std::error_code rewritten =
-            WriteFile(dir / "data", "new bytes"_bytes, Durability::Scratch);
-        const std::error_code created =
-            WriteFile(dir / "fresh", "much longer"_bytes, Durability::Scratch);
-        return rewritten == created ? rewritten.value() : -1;
-    });
+    Running writer(
+        [&](ScreenContext& screen) {
+            ReadKey(screen);
+            const std::error_code rewritten =
+                WriteFile(dir / "data", "new bytes"_bytes, Durability::Scratch);
+            const std::error_code created =
+                WriteFile(dir / "fresh", "much longer"_bytes, Durability::Scratch);
+            return rewritten == created ? rewritten.value() : -1;
+        },
+        {.ownProcess = true});
     writer.LimitFileSize(5);
     writer.Press(Enter);
     EXPECT_EQ(writer.ExitCode(), EFBIG);

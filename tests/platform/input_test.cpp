@@ -7,13 +7,15 @@ namespace v2k::test {
 namespace {
 
 TEST(Input, ABurstLongerThanTheQueueArrivesWholeAndInOrder) {
-    Running reader([](ScreenContext& screen) {
-        std::string typed;
-        for (Key key = ReadKey(screen); key != Enter; key = ReadKey(screen))
-            typed += key.Character();
-        ReportLine(typed);
-        return 0;
-    });
+    Running reader(
+        [](ScreenContext& screen) {
+            std::string typed;
+            for (Key key = ReadKey(screen); key != Enter; key = ReadKey(screen))
+                typed += key.Character();
+            ReportLine(typed);
+            return 0;
+        },
+        {.ownProcess = true});
     std::string text;
     for (int i = 0; i < 1000; ++i) text += std::to_string(i);
     reader.Paste({text.begin(), text.end()});
@@ -22,12 +24,14 @@ TEST(Input, ABurstLongerThanTheQueueArrivesWholeAndInOrder) {
 }
 
 TEST(Input, FifteenPushedKeysComeBeforeTypedOnes) {
-    Running reader([](ScreenContext& screen) {
-        PeekInput(screen);
-        for (char letter = 'a'; letter <= 'z'; ++letter) PushKey(screen, letter);
-        ReportLine(ToUtf8(ReadAnsiLine(screen)));
-        return 0;
-    });
+    Running reader(
+        [](ScreenContext& screen) {
+            PeekInput(screen);
+            for (char letter = 'a'; letter <= 'z'; ++letter) PushKey(screen, letter);
+            ReportLine(ToUtf8(ReadAnsiLine(screen)));
+            return 0;
+        },
+        {.ownProcess = true});
     reader.Paste({'1', '2', Backspace, Enter});
     EXPECT_EQ(reader.Output(), "abcdefghijklmno1\n");
 }

@@ -1,6 +1,6 @@
 // Screen code run in the test's own process, on a console of the test's own, as a program of its
 // own would run it: with a fresh program context, installed for the drawing's lifetime. It is for
-// code that waits for nothing; code that reads keys runs as a program (running.h).
+// code that waits for nothing; code that reads keys runs on the harness (running.h), in a thread.
 #pragma once
 
 #include <functional>

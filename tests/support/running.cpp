@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/process_context.h"
 
 namespace v2k::test {
 namespace {
@@ -34,6 +38,11 @@ Running::Running(const Path& program, const Launch& launch) {
 }
 
 Running::Running(const std::function<int(ScreenContext& screen)>& body, const Launch& launch) {
+    if (!launch.ownProcess && launch.arguments.empty() && launch.directory.empty() &&
+        launch.environment.empty()) {
+        StartThread(body, launch);
+        return;
+    }
     Start(launch, [&] {
         _exit(RunMain(0, nullptr,
                       [&](ScreenContext& screen, const Arguments&) { return body(screen); }));
@@ -75,6 +84,41 @@ void Running::Start(const Launch& launch, const std::function<void()>& become) {
         }
     }
     fcntl(outputPipe_.Number(), F_SETFL, O_NONBLOCK);
+    Settle();
+}
+
+namespace {
+
+/// As RunMain runs a program's main, but on a link of its own and in this process.
+int RunOnLink(const std::function<int(ScreenContext& screen)>& body, ConsoleLink link) {
+    ProcessContext program(std::move(link));
+    try {
+        return body(program.screen);
+    } catch (const RunEnded&) {
+        return 0;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the code threw: " << error.what();
+        return kExitInternalError;
+    }
+}
+
+}  // namespace
+
+void Running::StartThread(const std::function<int(ScreenContext& screen)>& body,
+                          const Launch& launch) {
+    stopAtPauses_ = launch.stopAtPauses;
+    inThread_ = true;
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::system_error(LastError());
+    outputPipe_ = Descriptor(ends[0]);
+    auto link = ConsoleLink::Create();
+    port_.emplace(std::move(link.second));
+    port_->SetClock(1000 * kTick);
+    thread_ = std::thread(
+        [this, body, program = std::move(link.first), gone = Descriptor(ends[1])]() mutable {
+            threadCode_ = RunOnLink(body, std::move(program));
+            gone.Close();
+        });
     Settle();
 }
 
@@ -148,7 +192,25 @@ void Running::Advance(Duration duration) {
     }
 }
 
+const std::string& Running::Output() const {
+    NeedProcess("an output to read");
+    return output_;
+}
+
+pid_t Running::Pid() const {
+    NeedProcess("a number");
+    return pid_;
+}
+
+void Running::NeedProcess(const char* what) const {
+    if (inThread_) {
+        throw std::logic_error("only code that runs as a program of its own has " +
+                               std::string(what) + ": launch it with .ownProcess");
+    }
+}
+
 void Running::Signal(int signal) {
+    NeedProcess("signals");
     signalled_ = true;
     kill(pid_, signal);
     AwaitEnd();
@@ -160,11 +222,13 @@ void Running::CloseConsole() {
 }
 
 void Running::LimitFileSize(std::size_t bytes) const {
+    NeedProcess("limits");
     const rlimit limit = {bytes, RLIM_INFINITY};
     if (prlimit(pid_, RLIMIT_FSIZE, &limit, nullptr) != 0) throw std::system_error(LastError());
 }
 
 Bytes Running::Printed() const {
+    NeedProcess("a printer of its own");
     return scratch_.Has("printer") ? scratch_.Get("printer") : Bytes();
 }
 
@@ -189,6 +253,11 @@ void Running::AwaitNews() {
     std::array<pollfd, 2> sources = {
         {{outputPipe_.Number(), POLLIN}, {linked_ ? port_->Socket() : -1, POLLIN}}};
     if (poll(sources.data(), sources.size(), kPatienceMs) == 0) {
+        if (inThread_) {
+            // Nothing can stop code that runs in this process and waits for nothing.
+            std::fprintf(stderr, "the code hangs%s\n", testing::PrintToString(Screen()).c_str());
+            std::abort();
+        }
         signalled_ = true;
         kill(pid_, SIGKILL);
         Reap();
@@ -203,6 +272,11 @@ void Running::AwaitNews() {
 }
 
 void Running::Reap() {
+    if (inThread_) {
+        thread_.join();
+        exitCode_ = threadCode_;
+        return;
+    }
     int status = 0;
     waitpid(pid_, &status, 0);
     exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -1,12 +1,16 @@
 // The harness: a real program on a console of the test's own, whose clock stands still unless the
 // test moves it. Every action returns when the program has dealt with it and waits again, or has
-// ended; nothing ever sleeps. A program that does neither within a minute fails the test.
+// ended; nothing ever sleeps. A program that does neither within a minute fails the test. A piece
+// of screen code runs in a thread of the test's own process, on a program context of its own,
+// unless it needs a process: to be started with arguments, a directory or an environment, to have
+// its output or its printout read, its files limited, or a signal sent to it.
 #pragma once
 
 #include <sys/types.h>
 
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "platform/console_port.h"
 #include "platform/program.h"
@@ -28,6 +32,8 @@ struct Launch {
     std::map<std::string, std::string> environment;
     /// Stop at a Pause() as at a wait, in place of skipping it.
     bool stopAtPauses = false;
+    /// A piece of code runs as a program of its own, as a built program always does.
+    bool ownProcess = false;
 };
 
 class Running {
@@ -73,13 +79,16 @@ public:
     const ConsoleState& State() const { return port_->State(); }
     Bytes Printed() const;
     /// The standard output and error so far.
-    const std::string& Output() const { return output_; }
+    const std::string& Output() const;
     /// Empty while the program runs; 128 + n when signal n killed it.
     std::optional<int> ExitCode() const { return exitCode_; }
-    pid_t Pid() const { return pid_; }
+    pid_t Pid() const;
 
 private:
     void Start(const Launch& launch, const std::function<void()>& become);
+    void StartThread(const std::function<int(ScreenContext& screen)>& body, const Launch& launch);
+    /// What a process of its own is needed for.
+    void NeedProcess(const char* what) const;
     void PrepareChild(const Launch& launch) const;
     MouseState MouseAt(Point cell, std::uint8_t buttons) const;
     void Settle();
@@ -90,6 +99,11 @@ private:
     TempDir scratch_;
     std::optional<ConsolePort> port_;
     pid_t pid_ = 0;
+    /// Where the code runs in this process.
+    bool inThread_ = false;
+    std::thread thread_;
+    int threadCode_ = 0;
+    /// Closes when the program has gone.
     Descriptor outputPipe_;
     std::string output_;
     std::optional<int> exitCode_;

@@ -73,6 +73,25 @@ TEST(Dialog, TheReleaseOfADoubleClickDoesNotAnswerTheNextDialog) {
     EXPECT_EQ(dialogs.ExitCode(), 10);
 }
 
+// Screen code reaches its screen, its input, its clock and its windows only through the context
+// that it is given: two programs in one process, side by side, never meet.
+TEST(Dialog, TwoInOneProcessKeepTheirScreensKeysAndWindowsApart) {
+    Running first(AskYesNo);
+    Running second([](ScreenContext& screen) { return AskYesNo(screen) * 10 + AskYesNo(screen); });
+    const Screenshot before = second.Screen();
+    first.MouseDown(first.Screen().Locate("Вопрос"));
+    first.MouseDrag({40, 12});
+    first.MouseUp();
+    // From the answer that is offered, "Нет", to the other.
+    first.Press({Right, Enter});
+    EXPECT_EQ(first.ExitCode(), 1);
+    EXPECT_EQ(second.ExitCode(), std::nullopt);
+    EXPECT_EQ(second.Screen().Picture(kWholeScreen), before.Picture(kWholeScreen));
+    second.Press(Enter);
+    second.Click("Да");
+    EXPECT_EQ(second.ExitCode(), 21);
+}
+
 TEST(Window, IsDraggedWithinTheScreenAndClosedByItsBox) {
     Running dialog(AskYesNo);
     dialog.MouseDown(dialog.Screen().Locate("Вопрос"));

@@ -51,7 +51,7 @@ TEST(Form, EditsCopiesAndStoresThemUnlessCancelled) {
          "12.3456789 1 abcdefghijklmn! on 2"},
     };
     for (const auto& [keys, result, variables] : cases) {
-        Running form(RunSampleForm);
+        Running form(RunSampleForm, {.ownProcess = true});
         form.Press(keys);
         EXPECT_EQ(form.ExitCode(), result) << variables;
         EXPECT_EQ(form.Output(), std::string(variables) + '\n');
@@ -76,7 +76,7 @@ TEST(Form, KeepsTheUserInAFieldUntilItIsValid) {
 }
 
 TEST(Form, ALongTextScrollsAndStopsAtItsLimit) {
-    Running form(RunSampleForm);
+    Running form(RunSampleForm, {.ownProcess = true});
     form.Press({Down, Down, End});
     EXPECT_THAT(form.Screen(), Shows("◀ghijklmno "));
     form.Type(std::string(100, 'z') + '\n');
@@ -84,7 +84,7 @@ TEST(Form, ALongTextScrollsAndStopsAtItsLimit) {
 }
 
 TEST(Form, TakesClicksOnMarksInputAreasAndPrompts) {
-    Running form(RunSampleForm);
+    Running form(RunSampleForm, {.ownProcess = true});
     form.Click("[ ]");
     form.Click("PI");
     form.Click("abc");

@@ -11,26 +11,30 @@ namespace {
 const Bytes kDefaultSetup = "\r\n\x12\033F\033H\033R\x0F\033A\x0A"_bytes;
 
 TEST(Printer, TheSetUpFollowsTheSettings) {
-    const Running program([](ScreenContext& screen) {
-        Printer printer(screen, [&screen] { return AskToRetryPrinting(screen); });
-        printer.PrinterSetup();
-        printer.settings = {
-            .proportional = true, .doubleStrike = true, .mode = PrintMode::Condensed};
-        printer.PrinterSetup();
-        printer.PrinterSetup();
-        return 0;
-    });
+    const Running program(
+        [](ScreenContext& screen) {
+            Printer printer(screen, [&screen] { return AskToRetryPrinting(screen); });
+            printer.PrinterSetup();
+            printer.settings = {
+                .proportional = true, .doubleStrike = true, .mode = PrintMode::Condensed};
+            printer.PrinterSetup();
+            printer.PrinterSetup();
+            return 0;
+        },
+        {.ownProcess = true});
     EXPECT_EQ(program.Printed(), kDefaultSetup + "\r\n\033F\x0F\033G\033P\033R\x0F\033A\x0A"_bytes +
                                      "\r\n\033F\x0F\033G\033R\x0F\033A\x0A"_bytes);
 }
 
 TEST(Printer, RetriesTheUnsentRestUntilTheUserGivesUp) {
-    Running program([](ScreenContext& screen) {
-        Printer printer(screen, [&screen] { return AskToRetryPrinting(screen); });
-        ReadKey(screen);
-        for (const TextView text : {"abc"_cp, "defg"_cp, "never"_cp}) printer.PrintText(text);
-        return 0;
-    });
+    Running program(
+        [](ScreenContext& screen) {
+            Printer printer(screen, [&screen] { return AskToRetryPrinting(screen); });
+            ReadKey(screen);
+            for (const TextView text : {"abc"_cp, "defg"_cp, "never"_cp}) printer.PrintText(text);
+            return 0;
+        },
+        {.ownProcess = true});
     program.LimitFileSize(1);
     program.Press(Space);
     EXPECT_THAT(program.Screen(), Shows("Принтер не готов к"));
@@ -48,14 +52,16 @@ TEST(Printer, AHardcopyIsBandsOfDoubledColumns) {
                                                       {VideoMode::Vga640x350, 44, 0x20},
                                                       {VideoMode::Vga640x480, 30, 0x40}};
     for (const auto& [mode, bands, pin] : cases) {
-        const Running program([mode = mode](ScreenContext& screen) {
-            const GraphicsMode graphics(screen, mode);
-            Line(screen, {3, 2}, {3, 2});
-            return Printer(screen, [&screen] { return AskToRetryPrinting(screen); })
-                           .PrintGraphicsRegion(screen)
-                       ? 0
-                       : 1;
-        });
+        const Running program(
+            [mode = mode](ScreenContext& screen) {
+                const GraphicsMode graphics(screen, mode);
+                Line(screen, {3, 2}, {3, 2});
+                return Printer(screen, [&screen] { return AskToRetryPrinting(screen); })
+                               .PrintGraphicsRegion(screen)
+                           ? 0
+                           : 1;
+            },
+            {.ownProcess = true});
         Bytes expected = "\033A\x08"_bytes;
         for (int band = 0; band < bands; ++band) {
             Bytes columns(1280, '\0');
