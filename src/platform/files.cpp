@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -32,19 +33,20 @@ Path LinkTarget(const Path& link) {
     return error ? link : target;
 }
 
-/// Asked for once, and again in a forked child: a draft's name holds it, so that two processes
-/// that write beside each other never try the same name.
-const std::string& ProcessNumber() {
-    static std::string number;
+/// This process's number, asked for once, and again in a forked child: a draft's name holds it, so
+/// that two processes that write beside each other never try the same name.
+pid_t ProcessNumber() {
+    static std::atomic<pid_t> number = 0;
     [[maybe_unused]] static const int forgottenInAChild =
-        pthread_atfork(nullptr, nullptr, [] { number.clear(); });
-    if (number.empty()) number = std::to_string(getpid());
+        pthread_atfork(nullptr, nullptr, [] { number = 0; });
+    if (number == 0) number = getpid();
     return number;
 }
 
 Path NewDraftBeside(const Path& target) {
-    static int count = 0;
-    return target.parent_path() / (kDraftPrefix + ProcessNumber() + '-' + std::to_string(++count));
+    static std::atomic<int> count = 0;
+    return target.parent_path() /
+           (kDraftPrefix + std::to_string(ProcessNumber()) + '-' + std::to_string(++count));
 }
 
 bool IsUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
