@@ -97,18 +97,9 @@ constexpr std::size_t kLargestRescuedFile = std::size_t{1} << 30;
 
 /// A copy, because the two may lie on different disks; never over anything that is there.
 std::error_code CopyToNew(const Path& from, const Path& to) {
-    std::error_code error;
-    std::error_code ignored;
-    if (IsDirectory(from)) {
-        if (!fs::create_directory(to, error)) {
-            return error ? error : std::make_error_code(std::errc::file_exists);
-        }
-        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
-        if (error) fs::remove_all(to, ignored);
-        return error;
-    }
     // Whole or not at all, under a name that nothing had: a launcher killed meanwhile leaves no
-    // half of a copy, and the file itself stays in the work directory.
+    // half of a copy, and the original stays in the work directory.
+    if (IsDirectory(from)) return CopyDirectoryToNew(from, to);
     const Result<Bytes> bytes = ReadFile(FileName::Spelled(from), kLargestRescuedFile);
     if (!bytes) return bytes.Error();
     return WriteNewFile(to, *bytes, Durability::Lasting);

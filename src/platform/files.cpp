@@ -192,6 +192,22 @@ std::error_code WriteNewFile(const Path& file, BytesView bytes, Durability durab
     return {};
 }
 
+std::error_code CopyDirectoryToNew(const Path& from, const Path& to) {
+    Path draft;
+    int made = -1;
+    do {
+        draft = NewDraftBeside(to);
+        made = mkdir(draft.c_str(), 0777);
+    } while (made != 0 && errno == EEXIST);
+    if (made != 0) return LastError();
+    std::error_code error;
+    fs::copy(from, draft, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    if (!error && !MoveToNew(draft, to)) error = LastError();
+    std::error_code ignored;
+    if (error) fs::remove_all(draft, ignored);
+    return error;
+}
+
 PreparedFile::PreparedFile(const FileName& file, BytesView bytes, Durability durability)
     : target_(file.OnDisk()), durability_(durability) {
     error_ = Prepare(bytes);

@@ -44,6 +44,11 @@ enum class Durability {
 [[nodiscard]] std::error_code WriteNewFile(const Path& file, BytesView bytes,
                                            Durability durability = Durability::Lasting);
 
+/// Copies a directory with all that it holds to a name that nothing has yet, whole or not at all:
+/// where anything has that name the error is file_exists. A copy cut off leaves at most a draft
+/// beside the name.
+[[nodiscard]] std::error_code CopyDirectoryToNew(const Path& from, const Path& to);
+
 /// A new version of a file that lies complete beside it, for files that must change together:
 /// prepare them all, then commit them all with CommitTogether. One that is not committed
 /// disappears.

@@ -288,6 +288,40 @@ TEST(Files, AWriterKilledAtAnyPointLeavesEachFileWholeOrNone) {
     EXPECT_EQ(dir.Names().size(), std::size(changes));
 }
 
+TEST(Files, ADirectoryCopiedToANewNameIsThereWholeOrNotAtAll) {
+    const TempDir from;
+    from.Put("scheme.ctc", "drawing"_bytes);
+    from.Put("scheme.ott", "table"_bytes);
+    from.Put("notes/today.txt", "notes"_bytes);
+    const TempDir into;
+    const Path copy = into / "copy";
+    const auto expectWholeOrNone = [&](int stop) {
+        for (const std::string& name : into.Names()) {
+            if (name != "copy") {
+                EXPECT_TRUE(IsDraftName(name)) << name << " after stop " << stop;
+                continue;
+            }
+            EXPECT_EQ(Names(copy), Names(from.Root())) << "after stop " << stop;
+            EXPECT_EQ(into.Get("copy/scheme.ott"), "table"_bytes) << "after stop " << stop;
+            EXPECT_EQ(into.Get("copy/notes/today.txt"), "notes"_bytes) << "after stop " << stop;
+        }
+    };
+    std::optional<bool> ended;
+    for (int stop = 1; !ended; ++stop) {
+        fs::remove_all(into.Root());
+        fs::create_directory(into.Root());
+        ended = TraceUntil(stop, [&] { return !CopyDirectoryToNew(from.Root(), copy); }).succeeded;
+        expectWholeOrNone(stop);
+    }
+    EXPECT_TRUE(*ended);
+    EXPECT_THAT(into.Names(), ElementsAre("copy"));
+    // Over a name that is taken, nothing changes.
+    fs::remove(copy / "scheme.ctc");
+    EXPECT_EQ(CopyDirectoryToNew(from.Root(), copy), std::errc::file_exists);
+    EXPECT_THAT(Names(copy), ElementsAre("notes", "scheme.ott"));
+    EXPECT_THAT(into.Names(), ElementsAre("copy"));
+}
+
 TEST(Files, ReadingLeavesTheTimeOfAccessAlone) {
     const TempDir dir;
     dir.Put("link.prf", "link"_bytes);
